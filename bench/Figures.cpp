@@ -1,0 +1,114 @@
+#include "Figures.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "Host/Engine/Log.h"
+#include "Host/System/Errors.h"
+
+namespace Bench {
+namespace {
+
+constexpr int Rounds = 5;
+constexpr double SecondsPerRun = 0.1;
+
+struct Row {
+    std::string Title;
+    double Target;
+    std::function<double()> Measure;
+};
+
+std::vector<Row>& Rows() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+class LastTime final : public benchmark::BenchmarkReporter {
+public:
+    double Seconds = std::numeric_limits<double>::quiet_NaN();
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        if (runs.back().error_occurred) {
+            throw Host::Error(runs.back().error_message);
+        }
+        Seconds = runs.back().real_accumulated_time / static_cast<double>(runs.back().iterations);
+    }
+};
+
+double SecondsPerIteration(const Body& body) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("body", body)->UseRealTime()->MinTime(SecondsPerRun);
+    LastTime reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.Seconds;
+}
+
+double MebibytesInStatus(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+}  // namespace
+
+Ratio::Ratio(const std::string& title, double target, Body subject, Body baseline) {
+    Rows().push_back({title, target, [subject = std::move(subject), baseline = std::move(baseline)] {
+                          double bestSubject = std::numeric_limits<double>::infinity();
+                          double bestBaseline = bestSubject;
+                          for (int round = 0; round < Rounds; ++round) {
+                              bestSubject = std::min(bestSubject, SecondsPerIteration(subject));
+                              bestBaseline = std::min(bestBaseline, SecondsPerIteration(baseline));
+                          }
+                          return bestSubject / bestBaseline;
+                      }});
+}
+
+Figure::Figure(const std::string& title, double target, std::function<double()> measure) {
+    Rows().push_back({title, target, std::move(measure)});
+}
+
+void Shell(const std::string& command) {
+    if (std::system(("(" + command + ") >/dev/null").c_str()) != 0) {
+        throw Host::Error("Failed: " + command);
+    }
+}
+
+double PeakMemoryGrowth(const std::function<void()>& action) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;  // Starts the kernel's high-water mark anew.
+    const double before = MebibytesInStatus("VmRSS:");
+    action();
+    return std::max(0.0, MebibytesInStatus("VmHWM:") - before);
+}
+
+}  // namespace Bench
+
+/// Prints each figure whose title matches the pattern, if one is given, as a row of a Markdown table.
+int main(int argc, char** argv) {
+    const std::regex pattern(argc > 1 ? argv[1] : "", std::regex::icase);
+    Host::Log::SetPrinting(false);
+    fmt::print("| {:<84} | figure | at most |        |\n|{:-<86}|-------:|--------:|--------|\n", "what", "");
+    for (const auto& [title, target, measure] : Bench::Rows()) {
+        if (std::regex_search(title, pattern)) {
+            const double figure = measure();
+            fmt::print("| {:<84} | {:6.2f} | {:7.2f} | {:6} |\n", title, figure, target,
+                       figure <= target ? "met" : "MISSED");
+            std::fflush(stdout);
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "Host/Engine/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "Host/System/Errors.h"
+#include "Host/System/Format.h"
+
+namespace Host {
+namespace {
+
+class EngineLogHandler final : public ILogHandler {
+public:
+    std::atomic<bool> IsPrinting = true;
+
+    void LogFormat(LogType logType, const Object*, std::string_view format,
+                   std::span<const std::string_view> args) override {
+        Publish(logType, args.empty() ? std::string(format) : FormatList(format, args));
+    }
+
+    void LogException(const std::exception& exception, const Object*) override {
+        Publish(LogType::Exception, exception.what());
+    }
+
+    void Add(const LogListener::Callback* listener) {
+        const std::scoped_lock lock(_mutex);
+        _listeners.push_back(listener);
+    }
+
+    void Remove(const LogListener::Callback* listener) {
+        const std::scoped_lock lock(_mutex);
+        std::erase(_listeners, listener);
+    }
+
+private:
+    void Publish(LogType type, const std::string& line) {
+        const std::scoped_lock lock(_mutex);
+        if (IsPrinting) {
+            const std::string printed = Format("[{0}] {1}\n", type, line);
+            std::fwrite(printed.data(), 1, printed.size(), stderr);
+        }
+        for (const auto* listener : _listeners) {
+            (*listener)(type, line);
+        }
+    }
+
+    std::mutex _mutex;
+    std::vector<const LogListener::Callback*> _listeners;
+};
+
+struct Logger {
+    const std::shared_ptr<EngineLogHandler> Own = std::make_shared<EngineLogHandler>();
+    std::mutex Mutex;
+    std::shared_ptr<ILogHandler> Current = Own;
+};
+
+/// Never destroyed, so that other threads and static destructors may log to the very end.
+Logger& TheLogger() {
+    static Logger& logger = *new Logger;
+    return logger;
+}
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view line) {
+    Handler()->LogFormat(type, nullptr, "{0}", {&line, 1});
+}
+
+void Log::Exception(const std::exception_ptr& failure) {
+    // This is where failures end, destructors' included, so a failing handler has nowhere left to report to.
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& exception) {
+            Handler()->LogException(exception, nullptr);
+        } catch (...) {
+            Handler()->LogException(Host::Error(MessageOf(failure)), nullptr);
+        }
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<ILogHandler> Log::Handler() {
+    const std::scoped_lock lock(TheLogger().Mutex);
+    return TheLogger().Current;
+}
+
+void Log::SetHandler(std::shared_ptr<ILogHandler> handler) {
+    Require(handler, "The log handler");
+    const std::scoped_lock lock(TheLogger().Mutex);
+    TheLogger().Current.swap(handler);
+}
+
+void Log::SetPrinting(bool isPrinting) {
+    TheLogger().Own->IsPrinting = isPrinting;
+}
+
+LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
+    TheLogger().Own->Add(&_callback);
+}
+
+LogListener::~LogListener() {
+    TheLogger().Own->Remove(&_callback);
+}
+
+}  // namespace Host

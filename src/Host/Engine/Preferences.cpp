@@ -1,0 +1,84 @@
+#include "Host/Engine/Preferences.h"
+
+#include <algorithm>
+
+#include "Host/Engine/Engine.h"
+#include "Host/Engine/Log.h"
+#include "Host/System/Errors.h"
+#include "Host/System/Files.h"
+#include "Host/System/Format.h"
+#include "Host/System/Json.h"
+
+namespace Host {
+namespace {
+
+struct Entry {
+    std::string key;
+    std::optional<std::string> text;
+    std::optional<std::int32_t> number;
+    QUOR_RECORD(Entry, (), key, text, number)
+};
+
+class Store {
+public:
+    Store() {
+        try {
+            if (Files::Exists(_path)) {
+                _entries = Json::Read<std::vector<Entry>>(Files::ReadText(_path));
+            }
+        } catch (const Error& error) {
+            Log::Warning(Format("The preferences in {0} cannot be read and start empty: {1}", _path, error));
+        }
+    }
+
+    ~Store() {
+        Log::Guard([this] { Save(); });
+    }
+
+    Entry Get(const std::string& key) const {
+        const auto found = std::ranges::find(_entries, key, &Entry::key);
+        return found != _entries.end() ? *found : Entry{};
+    }
+
+    void Set(Entry entry) {
+        std::erase_if(_entries, [&](const Entry& old) { return old.key == entry.key; });
+        _entries.push_back(std::move(entry));
+        _isChanged = true;
+    }
+
+    void Save() {
+        if (_isChanged) {
+            Files::WriteAtomically(_path, AsBytes(Json::Write(_entries)));
+            _isChanged = false;
+        }
+    }
+
+private:
+    std::string _path = Engine::Current().Options().PersistentDataPath + "/Preferences.json";
+    std::vector<Entry> _entries;
+    bool _isChanged = false;
+};
+
+}  // namespace
+
+std::string Preferences::GetString(const std::string& key, std::string fallback) {
+    return EngineState<Store>().Get(key).text.value_or(std::move(fallback));
+}
+
+std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) {
+    return EngineState<Store>().Get(key).number.value_or(fallback);
+}
+
+void Preferences::SetString(const std::string& key, std::string value) {
+    EngineState<Store>().Set({.key = key, .text = std::move(value)});
+}
+
+void Preferences::SetInt(const std::string& key, std::int32_t value) {
+    EngineState<Store>().Set({.key = key, .number = value});
+}
+
+void Preferences::Save() {
+    EngineState<Store>().Save();
+}
+
+}  // namespace Host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Host {
+
+/// The key-value store that survives a restart: one file in the persistent data folder, in the clear.
+///
+/// A key holds a text or an integer; asking for the other kind gives the fallback.
+class Preferences {
+public:
+    static std::string GetString(const std::string& key, std::string fallback = "");
+    static std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0);
+    static void SetString(const std::string& key, std::string value);
+    static void SetInt(const std::string& key, std::int32_t value);
+
+    /// Replaces the file atomically. The engine also saves when it ends.
+    static void Save();
+};
+
+}  // namespace Host

@@ -1,0 +1,246 @@
+#include "Host/Engine/SceneObject.h"
+
+#include <algorithm>
+
+#include <glm/ext/quaternion_common.hpp>
+
+#include "Host/Engine/Engine.h"
+#include "Host/Engine/Scene.h"
+#include "Host/System/Errors.h"
+#include "Host/System/Format.h"
+
+namespace Host {
+namespace {
+
+Scene& TheScene() {
+    return Engine::Current().CurrentScene();
+}
+
+template <class Test>
+Ref<SceneObject> FindActive(const std::vector<Ref<SceneObject>>& objects, const Test& test) {
+    for (const auto& object : objects) {
+        if (object->ActiveInHierarchy()) {
+            if (auto found = test(*object) ? object : FindActive(object->Children(), test)) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+/// Undoes a scale. An axis that was scaled to nothing gives 0.
+Vector3 Unscale(Vector3 value, Vector3 scale) {
+    for (int axis = 0; axis < 3; ++axis) {
+        value[axis] = scale[axis] != 0 ? value[axis] / scale[axis] : 0;
+    }
+    return value;
+}
+
+Vector3 WorldToLocal(const SceneObject& node, Vector3 point) {
+    const Vector3 inParent = node.Parent() ? WorldToLocal(*node.Parent(), point) : point;
+    return Unscale(glm::inverse(node.LocalRotation) * (inParent - node.LocalPosition), node.LocalScale);
+}
+
+}  // namespace
+
+struct SceneObject::Copying {
+    CopyMap Copies;
+    std::vector<std::pair<Component*, Component*>> Components;
+};
+
+SceneObject& SceneObject::CreateDetached(std::string name) {
+    std::unique_ptr<SceneObject> owned(new SceneObject);
+    SceneObject& object = *owned;
+    object.SetName(std::move(name));
+    TheScene().Adopt(std::move(owned));
+    return object;
+}
+
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
+    SceneObject& object = CreateDetached(std::move(name));
+    object.Join(parent);
+    object.RefreshActivity();
+    return &object;
+}
+
+Ref<SceneObject> SceneObject::CreateTemplate(std::string name) {
+    SceneObject& object = CreateDetached(std::move(name));
+    object._isTemplate = true;
+    object.IsPersistent = true;
+    object.Join({});
+    return &object;
+}
+
+Ref<SceneObject> SceneObject::Instantiate(const Ref<SceneObject>& original, const Ref<SceneObject>& parent) {
+    Copying copying;
+    const Ref<SceneObject> copy = &original->CopyBranch(copying);
+    copy->SetName(original->Name() + "(Clone)");
+    copy->Join(parent);
+    for (const auto& [from, to] : copying.Components) {
+        to->SetName(to->_owner->Name());
+        to->CopySettings(*from, copying.Copies);
+    }
+    copy->RefreshActivity();
+    return copy;
+}
+
+SceneObject& SceneObject::CopyBranch(Copying& copying) const {
+    SceneObject& copy = CreateDetached(Name());
+    copying.Copies.Add(*this, copy);
+    copy.Tag = Tag;
+    copy.Layer = Layer;
+    copy.LocalPosition = LocalPosition;
+    copy.LocalRotation = LocalRotation;
+    copy.LocalScale = LocalScale;
+    copy._isActiveSelf = _isActiveSelf;
+    for (Component* component : _components) {
+        Component* twin = copy.Attach(component->_makeAnother);
+        copying.Copies.Add(*component, *twin);
+        copying.Components.emplace_back(component, twin);
+    }
+    for (const auto& child : _children) {
+        child->CopyBranch(copying).Join(&copy);
+    }
+    return copy;
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view name) {
+    return FindActive(TheScene().Roots(), [&](const SceneObject& object) { return object.Name() == name; });
+}
+
+Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
+    return FindActive(TheScene().Roots(), [&](const SceneObject& object) { return object.Tag == tag; });
+}
+
+Vector3 SceneObject::Position() const {
+    Vector3 point = LocalPosition;
+    for (const SceneObject* node = _parent.Get(); node != nullptr; node = node->_parent.Get()) {
+        point = node->LocalPosition + node->LocalRotation * (node->LocalScale * point);
+    }
+    return point;
+}
+
+void SceneObject::SetPosition(Vector3 position) {
+    LocalPosition = _parent ? WorldToLocal(*_parent, position) : position;
+}
+
+Quaternion SceneObject::Rotation() const {
+    return _parent ? _parent->Rotation() * LocalRotation : LocalRotation;
+}
+
+void SceneObject::SetRotation(Quaternion rotation) {
+    LocalRotation = _parent ? glm::inverse(_parent->Rotation()) * rotation : rotation;
+}
+
+Vector3 SceneObject::WorldScale() const {
+    return _parent ? _parent->WorldScale() * LocalScale : LocalScale;
+}
+
+void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
+    for (const SceneObject* above = parent.Get(); above != nullptr; above = above->_parent.Get()) {
+        if (above == this) {
+            throw ArgumentError(Format("{0} cannot be moved under itself", Name()));
+        }
+    }
+    if (IsDying() || parent.Get() == _parent.Get()) {
+        return;
+    }
+    if (keep == Keep::WorldPlacement) {
+        const Vector3 position = Position();
+        const Quaternion rotation = Rotation();
+        LocalScale = Unscale(WorldScale(), parent ? parent->WorldScale() : Vector3(1));
+        LocalPosition = parent ? WorldToLocal(*parent, position) : position;
+        LocalRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    }
+    LeaveSiblings();
+    Join(std::move(parent));
+    RefreshActivity();
+}
+
+std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
+    return _parent ? _parent->_children : TheScene().Roots();
+}
+
+void SceneObject::LeaveSiblings() {
+    auto& siblings = Siblings();
+    const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& s) { return s.Get() == this; });
+    if (place != siblings.rend()) {
+        siblings.erase(std::prev(place.base()));
+    }
+}
+
+void SceneObject::Join(Ref<SceneObject> parent) {
+    _parent = parent ? std::move(parent) : nullptr;
+    Siblings().emplace_back(this);
+}
+
+void SceneObject::SetActive(bool isActive) {
+    _isActiveSelf = isActive;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    // All flags are settled before the first callback, which may change the hierarchy again.
+    std::vector<Component*> affected;
+    MarkActivity(affected);
+    for (Component* component : affected) {
+        component->Refresh();
+    }
+}
+
+void SceneObject::MarkActivity(std::vector<Component*>& affected) {
+    const bool isActive = _isActiveSelf && !_isTemplate && !IsDying() && (!_parent || _parent->_isActiveInHierarchy);
+    if (isActive == _isActiveInHierarchy) {
+        return;
+    }
+    _isActiveInHierarchy = isActive;
+    affected.insert(affected.end(), _components.begin(), _components.end());
+    for (const auto& child : _children) {
+        child->MarkActivity(affected);
+    }
+}
+
+Component* SceneObject::Attach(Component::Factory factory) {
+    auto owned = factory();
+    Component* component = owned.get();
+    component->SetName(Name());
+    component->_owner = this;
+    component->_makeAnother = factory;
+    TheScene().Adopt(std::move(owned));
+    return _components.emplace_back(component);
+}
+
+std::vector<Component*> SceneObject::ComponentsBelow(bool includeInactive) const {
+    std::vector<Component*> components = _components;
+    for (const auto& child : _children) {
+        if (includeInactive || child->_isActiveSelf) {
+            std::ranges::copy(child->ComponentsBelow(includeInactive), std::back_inserter(components));
+        }
+    }
+    return components;
+}
+
+bool SceneObject::SendMessage(std::string_view message, const std::any& argument) {
+    bool wasReceived = false;
+    for (Component* component : std::vector(_components)) {
+        wasReceived |= !component->IsDying() && component->Receive(message, argument);
+    }
+    return wasReceived;
+}
+
+void SceneObject::Dismantle() {
+    RefreshActivity();
+    // The callbacks may add to the object while it goes, so this repeats until only the dying are left.
+    for (bool foundMore = true; foundMore;) {
+        foundMore = false;
+        for (Component* component : std::vector(_components)) {
+            foundMore |= TheScene().DestroyNow(*component);
+        }
+        for (const auto& child : std::vector(_children)) {
+            foundMore |= child && child->_parent.Get() == this && TheScene().DestroyNow(*child);
+        }
+    }
+    LeaveSiblings();
+}
+
+}  // namespace Host

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <coroutine>
+
+#include <boost/intrusive/list.hpp>
+
+namespace Host {
+
+/// A coroutine's place in a list. It lives inside the coroutine's frame and leaves the list when the frame is freed,
+/// so no list ever points at a coroutine that is gone.
+struct CoroutineLink : boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
+    std::coroutine_handle<> Handle;
+};
+
+template <class Link>
+using CoroutineList = boost::intrusive::list<Link, boost::intrusive::constant_time_size<false>>;
+
+/// The base of a wait that the frame loop tests once a frame.
+class FrameWait : public CoroutineLink {
+public:
+    virtual bool IsOver() noexcept = 0;
+
+    bool await_ready() { return IsOver(); }
+    void await_suspend(std::coroutine_handle<> waiter);
+    void await_resume() const {}
+
+protected:
+    FrameWait() = default;
+    FrameWait(const FrameWait&) = default;
+    ~FrameWait() = default;
+};
+
+/// The engine's books on every task that has begun and not ended.
+class Scheduler {
+public:
+    void Track(CoroutineLink& task) { _tasks.push_back(task); }
+    void Add(FrameWait& wait) { _waits.push_back(wait); }
+
+    /// Resumes the waits that are over, in the order in which they began.
+    void RunWaits();
+
+    /// Frees every suspended task without resuming it. Gives whether there was any.
+    bool FreeTasks();
+
+private:
+    CoroutineList<CoroutineLink> _tasks;
+    CoroutineList<FrameWait> _waits;
+};
+
+}  // namespace Host

@@ -1,0 +1,126 @@
+#include "Host/System/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "Host/System/Errors.h"
+#include "Host/System/Format.h"
+#include "Host/System/Text.h"
+
+namespace Host::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t BlockSize = 64 * 1024;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path,
+                       std::error_code cause = {errno, std::generic_category()}) {
+    throw IoError(Format("Cannot {0} {1}: {2}", verb, path.string(), cause.message()));
+}
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (_descriptor < 0) {
+            Fail("open", _path);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    /// Fills the beginning of the buffer and gives that part, which is empty at the end of the file.
+    ByteView Read(std::span<std::uint8_t> buffer) {
+        return buffer.first(Retrying("read", [&] { return read(_descriptor, buffer.data(), buffer.size()); }));
+    }
+
+    void Write(ByteView content) {
+        while (!content.empty()) {
+            content =
+                content.subspan(Retrying("write", [&] { return write(_descriptor, content.data(), content.size()); }));
+        }
+    }
+
+    void Flush() {
+        Retrying("write", [&] { return fsync(_descriptor); });
+    }
+
+private:
+    template <class SystemCall>
+    std::size_t Retrying(std::string_view verb, SystemCall call) {
+        while (true) {
+            if (const auto result = call(); result >= 0) {
+                return static_cast<std::size_t>(result);
+            }
+            if (errno != EINTR) {
+                Fail(verb, _path);
+            }
+        }
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+constexpr int Overwriting = O_WRONLY | O_CREAT | O_TRUNC;
+
+}  // namespace
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+void ReadInBlocks(const fs::path& path, const std::function<void(ByteView)>& consume) {
+    OpenFile file(path, O_RDONLY);
+    Bytes buffer(BlockSize);
+    for (ByteView block = file.Read(buffer); !block.empty(); block = file.Read(buffer)) {
+        consume(block);
+    }
+}
+
+Bytes ReadBytes(const fs::path& path) {
+    Bytes content;
+    std::error_code failure;
+    if (const auto size = fs::file_size(path, failure); !failure) {
+        content.reserve(size);
+    }
+    ReadInBlocks(path, [&](ByteView block) { content.insert(content.end(), block.begin(), block.end()); });
+    return content;
+}
+
+std::string ReadText(const fs::path& path) {
+    return DecodeUtf8(AsChars(ReadBytes(path)));
+}
+
+void Write(const fs::path& path, ByteView content) {
+    OpenFile(path, Overwriting).Write(content);
+}
+
+void WriteAtomically(const fs::path& path, ByteView content) {
+    const fs::path staged = fs::path(path) += ".tmp";
+    OpenFile file(staged, Overwriting);
+    file.Write(content);
+    file.Flush();
+    std::error_code failure;
+    fs::rename(staged, path, failure);
+    if (failure) {
+        Fail("replace", path, failure);
+    }
+}
+
+void CreateFolder(const fs::path& path) {
+    std::error_code failure;
+    fs::create_directories(path, failure);
+    if (failure) {
+        Fail("create", path, failure);
+    }
+}
+
+}  // namespace Host::Files

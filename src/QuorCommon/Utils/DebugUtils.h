@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Host/Engine/Log.h"
+#include "Host/System/Format.h"
+
+namespace QuorCommon {
+
+/// Texts for the log, and timing.
+class DebugUtils {
+public:
+    /// The framework's and the operating system's number for the calling thread.
+    static std::string ThreadingInfo();
+
+    /// The whole milliseconds that the action takes.
+    static std::int64_t TimeMeasure(const std::function<void()>& action);
+
+    /// Logs the objects' texts as one line.
+    static void Log(const auto&... objects) {
+        Host::Log::Info(Host::Join(std::vector<std::string>{Host::ToString(objects)...}, ", "));
+    }
+
+    /// "[1, 2]" for a list, "[a:1, b:2]" for a dictionary.
+    template <std::ranges::range Collection>
+    static std::string ToDebuggingStr(const Collection& collection, std::string_view separator = ", ") {
+        if constexpr (requires { typename Collection::mapped_type; }) {
+            std::vector<std::string> entries;
+            for (const auto& [key, value] : collection) {
+                entries.push_back(Host::Format("{0}:{1}", key, value));
+            }
+            return ToDebuggingStr(entries, separator);
+        } else {
+            return '[' + Host::Join(collection, separator) + ']';
+        }
+    }
+};
+
+}  // namespace QuorCommon

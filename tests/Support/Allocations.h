@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace Support {
+
+/// How often the calling thread takes memory from the heap during the action.
+std::size_t CountAllocations(const std::function<void()>& action);
+
+}  // namespace Support
