@@ -5,24 +5,21 @@
 namespace Host {
 
 void FrameWait::await_suspend(std::coroutine_handle<> waiter) {
-    Handle = waiter;
-    Engine::Current().Tasks().Add(*this);
+    Engine::Current().Tasks().Add(*this, waiter);
 }
 
 void Scheduler::RunWaits() {
-    CoroutineList<FrameWait> due;
-    CoroutineList<FrameWait> staying;
-    due.swap(_waits);
-    while (!due.empty()) {
-        FrameWait& wait = due.front();
-        due.pop_front();
-        if (wait.IsOver()) {
-            wait.Handle.resume();
+    // By position: a wait that begins during the walk is added behind it, and is first tested in the next frame.
+    const std::size_t count = _waits.size();
+    std::size_t staying = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const Waiting waiting = _waits[i]; waiting.Wait->IsOver()) {
+            waiting.Waiter.resume();
         } else {
-            staying.push_back(wait);
+            _waits[staying++] = waiting;
         }
     }
-    _waits.splice(_waits.begin(), staying);
+    _waits.erase(_waits.begin() + staying, _waits.begin() + count);
 }
 
 bool Scheduler::FreeTasks() {
@@ -31,6 +28,7 @@ bool Scheduler::FreeTasks() {
     while (!_tasks.empty()) {
         _tasks.back().Handle.destroy();
     }
+    _waits.clear();
     return hadAny;
 }
 

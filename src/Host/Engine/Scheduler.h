@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <vector>
 
 #include <boost/intrusive/list.hpp>
 
@@ -12,11 +13,10 @@ struct CoroutineLink : boost::intrusive::list_base_hook<boost::intrusive::link_m
     std::coroutine_handle<> Handle;
 };
 
-template <class Link>
-using CoroutineList = boost::intrusive::list<Link, boost::intrusive::constant_time_size<false>>;
+using CoroutineList = boost::intrusive::list<CoroutineLink, boost::intrusive::constant_time_size<false>>;
 
 /// The base of a wait that the frame loop tests once a frame.
-class FrameWait : public CoroutineLink {
+class FrameWait {
 public:
     virtual bool IsOver() noexcept = 0;
 
@@ -34,7 +34,7 @@ protected:
 class Scheduler {
 public:
     void Track(CoroutineLink& task) { _tasks.push_back(task); }
-    void Add(FrameWait& wait) { _waits.push_back(wait); }
+    void Add(FrameWait& wait, std::coroutine_handle<> waiter) { _waits.push_back({&wait, waiter}); }
 
     /// Resumes the waits that are over, in the order in which they began.
     void RunWaits();
@@ -43,8 +43,13 @@ public:
     bool FreeTasks();
 
 private:
-    CoroutineList<CoroutineLink> _tasks;
-    CoroutineList<FrameWait> _waits;
+    struct Waiting {
+        FrameWait* Wait;
+        std::coroutine_handle<> Waiter;
+    };
+
+    CoroutineList _tasks;
+    std::vector<Waiting> _waits;
 };
 
 }  // namespace Host

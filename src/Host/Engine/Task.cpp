@@ -24,7 +24,7 @@ void Outcome::RequireSuccess() {
 }
 
 void Outcome::Finish(std::shared_ptr<Outcome> outcome) {
-    CoroutineList<CoroutineLink> waiters;
+    CoroutineList waiters;
     waiters.swap(outcome->_waiters);
     outcome->_isDone = true;
     outcome.reset();  // Each waiter holds the outcome itself.

@@ -39,7 +39,7 @@ private:
     bool _isDone = false;
     bool _wasObserved = false;
     std::exception_ptr _failure;
-    CoroutineList<CoroutineLink> _waiters;
+    CoroutineList _waiters;
 };
 
 template <class T>
