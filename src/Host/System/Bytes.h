@@ -23,4 +23,7 @@ inline std::string_view AsChars(ByteView bytes) {
 /// Two lower-case hexadecimal digits a byte.
 std::string ToHex(ByteView bytes);
 
+/// Two hexadecimal digits a byte, in either case. Any other text raises a `FormatError`, which does not quote it.
+Bytes FromHex(std::string_view digits);
+
 }  // namespace Host
