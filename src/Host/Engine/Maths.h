@@ -13,4 +13,29 @@ using Quaternion = glm::quat;
 
 inline const Quaternion NoRotation(1, 0, 0, 0);
 
+/// The rotation by these degrees about z, then x, then y. A positive x pitches down, a positive y turns right.
+Quaternion Euler(Vector3 degrees);
+
+/// Degrees from 0 to 360 that `Euler` turns back into the rotation.
+Vector3 EulerAngles(Quaternion rotation);
+
+/// Turns forward into the direction, keeping upright. A direction of no length gives no rotation.
+Quaternion LookRotation(Vector3 direction);
+
+/// The same angle from 0 to 360 degrees.
+float WrapDegrees(float degrees);
+
+/// A rectangle by its corner of least x and y, and its size.
+struct Rect {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+
+    Vector2 Center() const { return {X + Width / 2, Y + Height / 2}; }
+    bool Contains(Vector2 point) const;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 }  // namespace Host

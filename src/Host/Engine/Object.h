@@ -57,13 +57,17 @@ private:
 };
 
 /// A handle that tests false once its object is destroyed, and raises an `InvalidOperationError` if it is used then.
-/// It keeps its identity after that, so it stays a sound key.
+/// It keeps its identity after that, so it stays a sound key. `T` may also be an interface that the object implements.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : _lifeline(object != nullptr ? static_cast<Object*>(object)->_lifeline : nullptr) {}
+    Ref(T* object) {
+        if (const auto* target = dynamic_cast<const Object*>(object)) {
+            _lifeline = target->_lifeline;
+        }
+    }
 
     template <class Derived>
         requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
@@ -72,7 +76,13 @@ public:
     explicit operator bool() const { return Target() != nullptr; }
 
     /// The object, or null. Do not keep the pointer beyond the frame.
-    T* Get() const { return static_cast<T*>(Target()); }
+    T* Get() const {
+        if constexpr (std::derived_from<T, Object>) {
+            return static_cast<T*>(Target());
+        } else {
+            return dynamic_cast<T*>(Target());
+        }
+    }
 
     T* operator->() const { return &**this; }
     T& operator*() const {

@@ -36,11 +36,6 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
     return value;
 }
 
-Vector3 WorldToLocal(const SceneObject& node, Vector3 point) {
-    const Vector3 inParent = node.Parent() ? WorldToLocal(*node.Parent(), point) : point;
-    return Unscale(glm::inverse(node.LocalRotation) * (inParent - node.LocalPosition), node.LocalScale);
-}
-
 }  // namespace
 
 struct SceneObject::Copying {
@@ -112,6 +107,10 @@ Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
     return FindActive(TheScene().Roots(), [&](const SceneObject& object) { return object.Tag == tag; });
 }
 
+const std::vector<Ref<SceneObject>>& SceneObject::Roots() {
+    return TheScene().Roots();
+}
+
 Vector3 SceneObject::Position() const {
     Vector3 point = LocalPosition;
     for (const SceneObject* node = _parent.Get(); node != nullptr; node = node->_parent.Get()) {
@@ -121,7 +120,7 @@ Vector3 SceneObject::Position() const {
 }
 
 void SceneObject::SetPosition(Vector3 position) {
-    LocalPosition = _parent ? WorldToLocal(*_parent, position) : position;
+    LocalPosition = _parent ? _parent->WorldToLocal(position) : position;
 }
 
 Quaternion SceneObject::Rotation() const {
@@ -130,6 +129,11 @@ Quaternion SceneObject::Rotation() const {
 
 void SceneObject::SetRotation(Quaternion rotation) {
     LocalRotation = _parent ? glm::inverse(_parent->Rotation()) * rotation : rotation;
+}
+
+Vector3 SceneObject::WorldToLocal(Vector3 point) const {
+    const Vector3 inParent = _parent ? _parent->WorldToLocal(point) : point;
+    return Unscale(glm::inverse(LocalRotation) * (inParent - LocalPosition), LocalScale);
 }
 
 Vector3 SceneObject::WorldScale() const {
@@ -149,7 +153,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
         const Vector3 position = Position();
         const Quaternion rotation = Rotation();
         LocalScale = Unscale(WorldScale(), parent ? parent->WorldScale() : Vector3(1));
-        LocalPosition = parent ? WorldToLocal(*parent, position) : position;
+        LocalPosition = parent ? parent->WorldToLocal(position) : position;
         LocalRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
     }
     LeaveSiblings();
@@ -208,6 +212,10 @@ Component* SceneObject::Attach(Component::Factory factory) {
     component->_makeAnother = factory;
     TheScene().Adopt(std::move(owned));
     return _components.emplace_back(component);
+}
+
+void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
+    throw InvalidOperationError(Format("{0} has no {1}", Name(), TypeName(type)));
 }
 
 std::vector<Component*> SceneObject::ComponentsBelow(bool includeInactive) const {

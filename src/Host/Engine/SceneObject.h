@@ -4,6 +4,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Host/Engine/Component.h"
@@ -32,6 +33,9 @@ public:
     static Ref<SceneObject> Find(std::string_view name);
     static Ref<SceneObject> FindWithTag(std::string_view tag);
 
+    /// The live list of the objects without a parent, templates included.
+    static const std::vector<Ref<SceneObject>>& Roots();
+
     std::string Tag;
     int Layer = 0;
 
@@ -47,6 +51,9 @@ public:
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
+
+    /// A point of the world in the object's own space. An axis that is scaled to nothing gives 0.
+    Vector3 WorldToLocal(Vector3 point) const;
 
     const Ref<SceneObject>& Parent() const { return _parent; }
 
@@ -87,16 +94,25 @@ public:
         return {};
     }
 
+    /// The same, but a missing one raises an `InvalidOperationError` that names the type and the object.
+    template <class T>
+    Ref<T> RequireComponent() const {
+        Ref<T> component = GetComponent<T>();
+        if (!component) {
+            ThrowMissingComponent(typeid(T));
+        }
+        return component;
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return OfType<T>(_components);
+    }
+
     /// The components that are a `T` on this object and all below it, in hierarchy order.
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive) const {
-        std::vector<Ref<T>> matches;
-        for (Component* component : ComponentsBelow(includeInactive)) {
-            if (auto* match = dynamic_cast<T*>(component)) {
-                matches.emplace_back(match);
-            }
-        }
-        return matches;
+        return OfType<T>(ComponentsBelow(includeInactive));
     }
 
     /// Runs the handler of that name on each of the object's components that has one, and gives whether any had.
@@ -109,6 +125,18 @@ private:
 
     SceneObject() = default;
 
+    template <class T>
+    static std::vector<Ref<T>> OfType(const std::vector<Component*>& components) {
+        std::vector<Ref<T>> matches;
+        for (Component* component : components) {
+            if (auto* match = dynamic_cast<T*>(component)) {
+                matches.emplace_back(match);
+            }
+        }
+        return matches;
+    }
+
+    [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     static SceneObject& CreateDetached(std::string name);
     Component* Attach(Component::Factory factory);
     SceneObject& CopyBranch(Copying& copying) const;
