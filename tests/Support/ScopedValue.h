@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -20,5 +22,11 @@ private:
     T& _setting;
     T _before;
 };
+
+/// Puts several settings back as they were when the result goes.
+template <class... T>
+[[nodiscard]] std::shared_ptr<void> KeepValues(T&... settings) {
+    return std::make_shared<std::tuple<ScopedValue<T>...>>(settings...);
+}
 
 }  // namespace Support
