@@ -36,11 +36,11 @@ public:
     /// The name and, in parentheses, the type.
     virtual std::string ToString() const;
 
-protected:
-    Object() = default;
-
     /// From the moment when its destruction begins.
     bool IsDying() const { return _isDying; }
+
+protected:
+    Object() = default;
 
 private:
     friend class Scene;
