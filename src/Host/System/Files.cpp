@@ -77,6 +77,30 @@ bool Exists(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+std::int64_t Size(const fs::path& path) {
+    std::error_code failure;
+    const auto size = fs::file_size(path, failure);
+    if (failure) {
+        Fail("measure", path, failure);
+    }
+    return static_cast<std::int64_t>(size);
+}
+
+std::vector<fs::path> List(const fs::path& folder, bool withSubfolders) try {
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator entry(fs::absolute(folder)), end; entry != end; ++entry) {
+        if (!withSubfolders) {
+            entry.disable_recursion_pending();
+        }
+        if (Exists(entry->path())) {
+            files.push_back(entry->path());
+        }
+    }
+    return files;
+} catch (const fs::filesystem_error& error) {
+    Fail("list", folder, error.code());
+}
+
 void ReadInBlocks(const fs::path& path, const std::function<void(ByteView)>& consume) {
     OpenFile file(path, O_RDONLY);
     Bytes buffer(BlockSize);
@@ -108,10 +132,22 @@ void WriteAtomically(const fs::path& path, ByteView content) {
     OpenFile file(staged, Overwriting);
     file.Write(content);
     file.Flush();
+    Move(staged, path);
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
     std::error_code failure;
-    fs::rename(staged, path, failure);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, failure);
     if (failure) {
-        Fail("replace", path, failure);
+        Fail("copy", from, failure);
+    }
+}
+
+void Move(const fs::path& from, const fs::path& to) {
+    std::error_code failure;
+    fs::rename(from, to, failure);
+    if (failure) {
+        Fail("replace", to, failure);
     }
 }
 
@@ -120,6 +156,14 @@ void CreateFolder(const fs::path& path) {
     fs::create_directories(path, failure);
     if (failure) {
         Fail("create", path, failure);
+    }
+}
+
+void RemoveFolder(const fs::path& path) {
+    std::error_code failure;
+    fs::remove_all(path, failure);
+    if (failure) {
+        Fail("remove", path, failure);
     }
 }
 

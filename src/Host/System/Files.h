@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Host/System/Bytes.h"
 
@@ -11,6 +13,12 @@ namespace Host::Files {
 
 /// Whether there is a file, not a folder, at the path.
 bool Exists(const std::filesystem::path& path);
+
+/// The length of a file in bytes.
+std::int64_t Size(const std::filesystem::path& path);
+
+/// The absolute paths of the files in a folder, in no particular order.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, bool withSubfolders);
 
 /// Hands the file to `consume` piece by piece, in constant memory.
 void ReadInBlocks(const std::filesystem::path& path, const std::function<void(ByteView)>& consume);
@@ -26,7 +34,16 @@ void Write(const std::filesystem::path& path, ByteView content);
 /// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new.
 void WriteAtomically(const std::filesystem::path& path, ByteView content);
 
+/// Creates or overwrites the file `to`.
+void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Renames a file within its file system, replacing `to` in one step.
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Makes the folder and those above it where they are missing.
 void CreateFolder(const std::filesystem::path& path);
+
+/// Deletes the folder with everything below it. A missing one is no failure.
+void RemoveFolder(const std::filesystem::path& path);
 
 }  // namespace Host::Files

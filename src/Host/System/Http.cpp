@@ -1,18 +1,13 @@
 #include "Host/System/Http.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
-#include <curl/curl.h>
-
-#include "Host/System/Errors.h"
-#include "Host/System/Format.h"
-#include "Host/System/Text.h"
+#include "Host/System/CurlHandle.h"
 
 namespace Host {
 namespace {
@@ -24,46 +19,8 @@ constexpr int IdlePollMilliseconds = 1000;
 /// A server's word on the length is trusted only this far before the bytes have come.
 constexpr curl_off_t MaxReservedBytes = curl_off_t{1} << 30;
 
-template <auto Free>
-struct Deleter {
-    void operator()(auto* resource) const { Free(resource); }
-};
-
 std::mutex trustStoreMutex;
 std::filesystem::path trustStore;
-
-void StartLibrary() {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (result != CURLE_OK) {
-        throw IoError(curl_easy_strerror(result));
-    }
-}
-
-/// The address in the form in which it is sent.
-std::string EncodeUrl(std::string_view url) {
-    const std::size_t schemeEnd = url.find("://");
-    const std::string scheme = ToLower(url.substr(0, schemeEnd));
-    bool isValid = schemeEnd != std::string_view::npos && (scheme == "http" || scheme == "https");
-    const std::size_t hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-
-    std::string encoded;
-    for (std::size_t i = 0; i < url.size(); ++i) {
-        const auto byte = static_cast<std::uint8_t>(url[i]);
-        isValid = isValid && byte >= 0x20 && byte != 0x7F;
-        if (i > hostEnd && (byte == ' ' || byte >= 0x80)) {
-            encoded += fmt::format("%{:02X}", byte);
-        } else {
-            encoded += url[i];
-        }
-    }
-
-    const std::unique_ptr<CURLU, Deleter<curl_url_cleanup>> parsed(curl_url());
-    if (!isValid || hostEnd == schemeEnd + 3 ||
-        curl_url_set(parsed.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
-        throw ArgumentError(Format("Invalid address '{0}'", url));
-    }
-    return encoded;
-}
 
 }  // namespace
 
@@ -71,18 +28,11 @@ std::string EncodeUrl(std::string_view url) {
 class HttpExchange {
 public:
     explicit HttpExchange(HttpRequest request) : _request(std::move(request)) {
-        StartLibrary();
-        _handle.reset(curl_easy_init());
-        Set(CURLOPT_URL, EncodeUrl(_request.Url).c_str());
-        Set(CURLOPT_PROTOCOLS_STR, Protocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, MaxRedirects);
-        Set(CURLOPT_PROXY, "");
-        Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_ERRORBUFFER, _failure.data());
-        Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, this);
+        _curl.Begin(_request.Url, Protocols);
+        _curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        _curl.Set(CURLOPT_WRITEFUNCTION, &Receive);
+        _curl.Set(CURLOPT_WRITEDATA, this);
         SetTimeouts();
         SetContent();
         SetTrust();
@@ -90,52 +40,35 @@ public:
     HttpExchange(const HttpExchange&) = delete;
     HttpExchange& operator=(const HttpExchange&) = delete;
 
-    CURL* Handle() const { return _handle.get(); }
+    CURL* Handle() const { return _curl.Get(); }
     const std::shared_ptr<HttpTransfer>& Transfer() const { return _transfer; }
 
     HttpResponse TakeResponse(CURLcode result) {
-        const char* url = Info<const char*>(CURLINFO_EFFECTIVE_URL);
+        const char* url = _curl.Info<const char*>(CURLINFO_EFFECTIVE_URL);
         HttpResponse response{.Url = url != nullptr ? url : _request.Url};
         if (result == CURLE_OK) {
             response.State = HttpState::Finished;
-            response.Status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+            response.Status = static_cast<int>(_curl.Info<long>(CURLINFO_RESPONSE_CODE));
             response.Body = std::move(_body);
             return response;
         }
         if (result == CURLE_OPERATION_TIMEDOUT) {
-            const bool wasSent = Info<long>(CURLINFO_REQUEST_SIZE) > 0;
+            const bool wasSent = _curl.Info<long>(CURLINFO_REQUEST_SIZE) > 0;
             response.State = wasSent ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
         }
-        response.Failure = _failure.front() != '\0' ? _failure.data() : curl_easy_strerror(result);
+        response.Failure = _curl.Failure(result);
         return response;
     }
 
 private:
-    template <class T>
-    void Set(CURLoption option, T value) {
-        if (const CURLcode result = curl_easy_setopt(Handle(), option, value); result != CURLE_OK) {
-            throw IoError(curl_easy_strerror(result));
-        }
-    }
-
-    template <class T>
-    T Info(CURLINFO what) const {
-        T value{};
-        curl_easy_getinfo(Handle(), what, &value);
-        return value;
-    }
-
     void SetTimeouts() {
         if (_request.Timeout) {
             // To libcurl 0 means no bound at all.
             const auto milliseconds = std::clamp<std::int64_t>(_request.Timeout->count(), 1, INT_MAX);
-            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+            _curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
             return;
         }
-        const auto seconds = static_cast<long>(_request.StallTimeout.count());
-        Set(CURLOPT_CONNECTTIMEOUT, seconds);
-        Set(CURLOPT_LOW_SPEED_TIME, seconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        _curl.SetStallTimeout(_request.StallTimeout);
     }
 
     void SetContent() {
@@ -144,17 +77,17 @@ private:
         }
         _headers.reset(curl_slist_append(nullptr, ("Content-Type: " + _request.Content->Type).c_str()));
         curl_slist_append(_headers.get(), "Expect:");  // Spares a long body one round trip.
-        Set(CURLOPT_HTTPHEADER, _headers.get());
-        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Content->Body.size()));
-        Set(CURLOPT_POSTFIELDS, _request.Content->Body.c_str());
+        _curl.Set(CURLOPT_HTTPHEADER, _headers.get());
+        _curl.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Content->Body.size()));
+        _curl.Set(CURLOPT_POSTFIELDS, _request.Content->Body.c_str());
     }
 
     void SetTrust() {
         const std::scoped_lock lock(trustStoreMutex);
         if (!trustStore.empty()) {
             const bool isFolder = std::filesystem::is_directory(trustStore);
-            Set(CURLOPT_CAPATH, isFolder ? trustStore.c_str() : nullptr);
-            Set(CURLOPT_CAINFO, isFolder ? nullptr : trustStore.c_str());
+            _curl.Set(CURLOPT_CAPATH, isFolder ? trustStore.c_str() : nullptr);
+            _curl.Set(CURLOPT_CAINFO, isFolder ? nullptr : trustStore.c_str());
         }
     }
 
@@ -163,7 +96,7 @@ private:
         try {
             if (self._body.empty()) {
                 // A buffer that grew by doubling would briefly hold a large file twice.
-                const auto announced = self.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+                const auto announced = self._curl.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
                 self._body.reserve(std::clamp<curl_off_t>(announced, 0, MaxReservedBytes));
             }
             const ByteView piece = AsBytes({data, size});
@@ -178,9 +111,8 @@ private:
     HttpRequest _request;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
     Bytes _body;
-    std::array<char, CURL_ERROR_SIZE> _failure{};
-    std::unique_ptr<curl_slist, Deleter<curl_slist_free_all>> _headers;
-    std::unique_ptr<CURL, Deleter<curl_easy_cleanup>> _handle;
+    std::unique_ptr<curl_slist, Detail::Deleter<curl_slist_free_all>> _headers;
+    Detail::CurlHandle _curl;
 };
 
 class HttpClient::Worker {
@@ -244,7 +176,7 @@ private:
     }
 
     Post _post;
-    std::unique_ptr<CURLM, Deleter<curl_multi_cleanup>> _multi{curl_multi_init()};
+    std::unique_ptr<CURLM, Detail::Deleter<curl_multi_cleanup>> _multi{curl_multi_init()};
     std::unordered_map<CURL*, Job> _running;
     std::mutex _mutex;
     std::vector<Job> _arrived;

@@ -138,4 +138,11 @@ T Read(std::string_view text) {
     return Read<T>(document.Root());
 }
 
+/// The same for a record that exists already.
+template <class T>
+void ReadInto(std::string_view text, T& record) {
+    const JsonDocument document(text);
+    Detail::ReadInto(document.Root(), record);
+}
+
 }  // namespace Host::Json

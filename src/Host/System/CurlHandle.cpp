@@ -1,0 +1,75 @@
+#include "Host/System/CurlHandle.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Host/System/Errors.h"
+#include "Host/System/Format.h"
+#include "Host/System/Text.h"
+
+namespace Host::Detail {
+namespace {
+
+/// The address in the form in which it is sent.
+std::string EncodeUrl(std::string_view url, std::string_view protocols) {
+    const std::size_t schemeEnd = url.find("://");
+    const std::string scheme = ToLower(url.substr(0, schemeEnd));
+    bool isValid = schemeEnd != std::string_view::npos && std::ranges::count(Split(protocols, ','), scheme) > 0;
+    const std::size_t hostEnd = url.find_first_of("/?#", schemeEnd + 3);
+
+    std::string encoded;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(url[i]);
+        isValid = isValid && byte >= 0x20 && byte != 0x7F;
+        if (i > hostEnd && (byte == ' ' || byte >= 0x80)) {
+            encoded += fmt::format("%{:02X}", byte);
+        } else {
+            encoded += url[i];
+        }
+    }
+
+    const std::unique_ptr<CURLU, Deleter<curl_url_cleanup>> parsed(curl_url());
+    if (!isValid || hostEnd == schemeEnd + 3 ||
+        curl_url_set(parsed.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
+        throw ArgumentError(Format("Invalid address '{0}'", url));
+    }
+    return encoded;
+}
+
+}  // namespace
+
+CurlHandle::CurlHandle() {
+    static const CURLcode libraryStart = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Check(libraryStart);
+    _handle.reset(curl_easy_init());
+    Check(_handle ? CURLE_OK : CURLE_FAILED_INIT);
+}
+
+void CurlHandle::Begin(std::string_view url, const char* protocols) {
+    curl_easy_reset(Get());
+    Set(CURLOPT_URL, EncodeUrl(url, protocols).c_str());
+    Set(CURLOPT_PROTOCOLS_STR, protocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    Set(CURLOPT_PROXY, "");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_ERRORBUFFER, _failure.data());
+}
+
+void CurlHandle::SetStallTimeout(std::chrono::seconds span) {
+    const auto seconds = static_cast<long>(span.count());
+    Set(CURLOPT_CONNECTTIMEOUT, seconds);
+    Set(CURLOPT_LOW_SPEED_TIME, seconds);
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+}
+
+std::string CurlHandle::Failure(CURLcode result) const {
+    return _failure.front() != '\0' ? _failure.data() : curl_easy_strerror(result);
+}
+
+void CurlHandle::Check(CURLcode result) {
+    if (result != CURLE_OK) {
+        throw IoError(curl_easy_strerror(result));
+    }
+}
+
+}  // namespace Host::Detail

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "Host/System/Bytes.h"
+
+namespace Host::Ftp {
+
+struct Request {
+    /// The ftp address of a file.
+    std::string Url;
+
+    /// With both empty the login is anonymous.
+    std::string UserName;
+    std::string Password;
+
+    std::size_t BlockSize;
+};
+
+/// Fetches a file in passive, binary mode on the calling thread, which keeps the connection for its next request, and
+/// hands it to `consume` piece by piece. An address that is not valid raises an `ArgumentError`; a refusal or a
+/// transfer that breaks off raises an `IoError`.
+void Retrieve(const Request& request, const std::function<void(ByteView)>& consume);
+
+}  // namespace Host::Ftp

@@ -1,0 +1,21 @@
+#include "QuorCommon/Utils/CommonTypes.h"
+
+#include "QuorCommon/Build/BuildConfig.h"
+
+namespace QuorCommon {
+namespace {
+
+template <class T, class... Bases>
+TypeEntry Entry() {
+    return TypeEntry::Of<T, Bases...>(std::string(AssemblyUtils::CommonAssembly));
+}
+
+}  // namespace
+
+std::vector<TypeEntry> CommonTypes() {
+    return {
+        Entry<BuildConfig, Host::Object>(),
+    };
+}
+
+}  // namespace QuorCommon
