@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "Host/Engine/Engine.h"
+#include "Host/Engine/Waits.h"
 
 namespace Host {
 namespace {
@@ -21,6 +22,11 @@ Ref<Object> Resources::Load(const std::string& path) {
     const auto& assets = EngineState<BuiltIn>().Assets;
     const auto found = assets.find(path);
     return found != assets.end() ? found->second : nullptr;
+}
+
+Task<Ref<Object>> Resources::LoadAsync(std::string path) {
+    co_await NextFrame();
+    co_return Load(path);
 }
 
 }  // namespace Host

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Host/Engine/Object.h"
+#include "Host/Engine/Task.h"
 
 namespace Host {
 
@@ -14,6 +15,9 @@ public:
 
     /// None when there is no such resource.
     static Ref<Object> Load(const std::string& path);
+
+    /// The same, answered in the next frame.
+    static Task<Ref<Object>> LoadAsync(std::string path);
 };
 
 }  // namespace Host
