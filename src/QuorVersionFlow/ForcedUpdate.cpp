@@ -1,0 +1,68 @@
+#include "QuorVersionFlow/ForcedUpdate.h"
+
+#include "Host/Engine/Application.h"
+#include "Host/Engine/Log.h"
+#include "Host/Engine/Waits.h"
+#include "Host/System/Errors.h"
+#include "QuorCommon/Net/WebUtils.h"
+#include "QuorCommon/Utils/CommonUtils.h"
+#include "QuorVersionFlow/VersionFlow.h"
+
+namespace QuorCommon::Detail {
+namespace {
+
+constexpr float OverrideRetrySeconds = 0.5f;
+
+/// Empty when the game's hook does not supply the address.
+Task<std::string> GetOverrideAddress(VersionScreen screen) {
+    while (const auto hook = VersionFlow::OnGetOverridePkgUrlFunc) {
+        const auto [isOverridden, url] = hook();
+        if (!isOverridden) {
+            break;
+        }
+        Host::Log::Info("GetOverridePkgUrl: " + url.value_or(""));
+        if (!CommonUtils::IsNullOrEmpty(url)) {
+            co_return *url;
+        }
+        co_await screen.View()->OnShowDialog("获取强更地址失败，请重试", false);
+        co_await Host::WaitSeconds(OverrideRetrySeconds);
+    }
+    co_return "";
+}
+
+/// Empty when none can be had.
+Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen) {
+    try {
+        std::string address = co_await GetOverrideAddress(screen);
+        if (address.empty()) {
+            const std::string fileUrl = VersionFlow::GetPackageFileUrl(
+                *Host::Require(VersionFlow::FlowConfig, "VersionFlow.FlowConfig"), channelTag);
+            Host::Log::Info("get pkgUrl: " + fileUrl);
+            address = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
+            Host::Log::Info("remote pkgUrl:" + address);
+        }
+        co_return address;
+    } catch (...) {
+        Host::Log::Error(Host::MessageOf(std::current_exception()));
+        co_return "";
+    }
+}
+
+}  // namespace
+
+Task<> ForceUpdate(VersionObject newest, std::string channelTag, VersionScreen screen) {
+    co_await screen.Tell(VersionFlowTextEnum::VersionOutOfDate, {newest.ToString()});
+    if (const auto hook = VersionFlow::OnCustomForceUpdateFunc; hook && hook()) {
+        co_return;
+    }
+    const std::string address = co_await GetPackageAddress(channelTag, screen);
+    Host::Log::Info("url:" + address);
+    if (address.empty()) {
+        Host::Application::Quit();
+        co_return;
+    }
+    Host::Log::Info("Opening " + address);
+    Host::Application::OpenUrl(address);
+}
+
+}  // namespace QuorCommon::Detail

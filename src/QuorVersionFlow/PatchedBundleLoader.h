@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "QuorAssetContainer/DefaultAssetBundleLoader.h"
+#include "QuorVersionFlow/VersionFlow.h"
+
+namespace QuorCommon {
+
+/// Reads the bundles of the installed patch from the patch folder, and all others from the package.
+///
+/// It looks at the patch once, when it is made, so make it after `VersionFlow::Start` has answered.
+class VersionFlow::AssetBundleLoader : public DefaultAssetBundleLoader {
+public:
+    AssetBundleLoader();
+
+    std::string GetLoadingPath(const std::string& bundleName) const override;
+
+private:
+    void AddInstalledBundles();
+    bool IsPatched(const std::string& bundleName) const;
+
+    std::vector<std::string> _patched;  ///< Each once, in the order of the patch list.
+};
+
+}  // namespace QuorCommon
