@@ -193,4 +193,12 @@ Task<T> CompletedTask(T value) {
     co_return value;
 }
 
+/// A task that has failed already.
+template <class T, class Failure>
+Task<T> FailedTask(Failure failure) {
+    const TaskSource<T> source;
+    source.SetFailure(std::make_exception_ptr(std::move(failure)));
+    return source.GetTask();
+}
+
 }  // namespace Host

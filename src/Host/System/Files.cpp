@@ -25,8 +25,9 @@ constexpr std::size_t BlockSize = 64 * 1024;
 
 class OpenFile {
 public:
-    OpenFile(fs::path path, int flags)
-        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(fs::path path, int flags, Access access = Access::Usual)
+        : _path(std::move(path)),
+          _descriptor(open(_path.c_str(), flags | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666)) {
         if (_descriptor < 0) {
             Fail("open", _path);
         }
@@ -127,9 +128,9 @@ void Write(const fs::path& path, ByteView content) {
     OpenFile(path, Overwriting).Write(content);
 }
 
-void WriteAtomically(const fs::path& path, ByteView content) {
+void WriteAtomically(const fs::path& path, ByteView content, Access access) {
     const fs::path staged = fs::path(path) += ".tmp";
-    OpenFile file(staged, Overwriting);
+    OpenFile file(staged, Overwriting, access);
     file.Write(content);
     file.Flush();
     Move(staged, path);

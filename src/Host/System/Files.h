@@ -31,8 +31,11 @@ std::string ReadText(const std::filesystem::path& path);
 /// Creates or overwrites a file in place.
 void Write(const std::filesystem::path& path, ByteView content);
 
+/// Who may read a file that is written.
+enum class Access { Usual, OwnerOnly };
+
 /// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new.
-void WriteAtomically(const std::filesystem::path& path, ByteView content);
+void WriteAtomically(const std::filesystem::path& path, ByteView content, Access access = Access::Usual);
 
 /// Creates or overwrites the file `to`.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
