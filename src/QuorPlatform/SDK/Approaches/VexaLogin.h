@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Host/Engine/Task.h"
+#include "QuorPlatform/Core/AccountInfo.h"
+#include "QuorPlatform/Core/Requests/AccountServerRequests.h"
+
+// Signing in with an account of the publisher's platform, as several channels offer it.
+
+namespace QuorPlatform {
+
+/// What the player typed into the game's login form.
+struct VexaLoginUserInput {
+    std::string Account;
+    std::string Pass;
+};
+
+/// The game shows its form and answers with what was typed, or with none when the player left it.
+using VexaLoginForm = std::function<Task<std::optional<VexaLoginUserInput>>()>;
+
+/// The game shows how a platform login went.
+using VexaLoginTip = std::function<Task<>(Login::Output output)>;
+
+struct VexaLoginOutcome {
+    Login::Output Output;
+    std::shared_ptr<AccountInfo> Account;  ///< Null unless the platform accepted the login.
+};
+
+Task<VexaLoginOutcome> LogInAtPlatform(VexaLoginUserInput input);
+
+/// Shows the form and logs in with it. None, and no request, when the form was left or has an empty field.
+Task<std::optional<VexaLoginOutcome>> LogInThroughForm(VexaLoginForm form, std::string hookName);
+
+}  // namespace QuorPlatform

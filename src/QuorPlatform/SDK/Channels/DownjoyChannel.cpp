@@ -1,0 +1,67 @@
+#include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
+
+#include "Host/Engine/Log.h"
+#include "QuorPlatform/SDK/Answers.h"
+#include "QuorPlatform/SDK/SDKManager.h"
+
+namespace QuorPlatform {
+
+namespace {
+
+bool IsFailure(std::string_view answer) {
+    return answer.starts_with("FAIL:") || answer == Answers::Failed;
+}
+
+/// The bridge knows both spellings.
+bool IsCancellation(std::string_view answer) {
+    return answer.starts_with("CANCEL:") || answer.starts_with("CANACL:");
+}
+
+}  // namespace
+
+Task<ChannelResult> DownjoyChannel::Init() {
+    return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
+}
+
+Task<std::shared_ptr<AccountInfo>> DownjoyChannel::Login() {
+    const auto login = co_await _Login(ActivityCall("doLogin"));
+    const auto fields = Host::Split(login.Message, '|');
+    co_return login.Success&& fields.size() >= 4 ? Answers::NewAccount(fields[0], fields[3]) : nullptr;
+}
+
+Task<bool> DownjoyChannel::Logout() {
+    return _Logout(ActivityCall("doLogout"));
+}
+
+Task<bool> DownjoyChannel::Pay(std::vector<std::string> paramList) {
+    co_return co_await _Pay(ActivityCall("recharge", FirstArguments(paramList, 1)));
+}
+
+void DownjoyChannel::OnInitCallback(const std::string& ret) {
+    _OnInit([&] { return ReadInitAnswer(ret, "downjoy sdk初始化成功", "downjoy sdk初始化失败"); });
+}
+
+void DownjoyChannel::OnLoginCallback(const std::string& ret) {
+    _OnLogin([&] { return ChannelResult{!IsFailure(ret) && !IsCancellation(ret), ret}; });
+}
+
+void DownjoyChannel::OnLogoutCallback(const std::string& ret) {
+    _OnLogout([&] { return ret == "true"; });
+}
+
+void DownjoyChannel::OnPayCallback(const std::string& ret) {
+    _OnPay([&] {
+        if (IsFailure(ret)) {
+            Host::Log::Info("支付失败" + ret);
+            return false;
+        }
+        if (IsCancellation(ret)) {
+            Host::Log::Info("支付取消" + ret);
+            return false;
+        }
+        Host::Log::Info("支付成功" + ret);
+        return true;
+    });
+}
+
+}  // namespace QuorPlatform

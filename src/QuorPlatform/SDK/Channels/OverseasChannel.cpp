@@ -1,0 +1,117 @@
+#include "QuorPlatform/SDK/Channels/OverseasChannel.h"
+
+#include "Host/Engine/Waits.h"
+#include "Host/Mobile/GameCenter.h"
+#include "PushHttp/PushHelper.h"
+#include "QuorPlatform/Core/PlatformAPISetting.h"
+#include "QuorPlatform/SDK/Answers.h"
+#include "QuorPlatform/SDK/Hooks.h"
+#include "QuorPlatform/SDK/SDKManager.h"
+
+namespace QuorPlatform {
+
+ChannelType OverseasChannel::ProviderOfApproach() const {
+    switch (_userLoginApproach) {
+        case UserLoginApproach::AppleSign:
+            return ChannelType::AppleSign;
+        case UserLoginApproach::Facebook:
+            return ChannelType::Facebook;
+        case UserLoginApproach::Google:
+            return ChannelType::Google;
+        case UserLoginApproach::VexaGuest:
+            return ChannelType::Vexa;
+        case UserLoginApproach::GameCenter:
+            return ChannelType::Apple;
+        default:
+            ThrowUnknownApproach(_userLoginApproach);
+    }
+}
+
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::Login() {
+    const auto self = shared_from_this();
+    _userLoginApproach = co_await AskForApproach();
+    PlatformAPISetting::Channel = Channel();
+    OnApproachChosen();
+    switch (_userLoginApproach) {
+        case UserLoginApproach::AppleSign:
+            co_return co_await DoSignInWithApple();
+        case UserLoginApproach::Facebook:
+            co_return co_await DoFacebookLogin();
+        case UserLoginApproach::Google:
+            co_return co_await DoGoogleLogin();
+        case UserLoginApproach::VexaGuest:
+            co_return co_await DoVexaGuestLogin();
+        case UserLoginApproach::GameCenter:
+            co_return co_await DoGameCenterLogin();
+        default:
+            ThrowUnknownApproach(_userLoginApproach);
+    }
+}
+
+Task<bool> OverseasChannel::Logout() {
+    ProviderOfApproach();  // No provider has anything to undo, but an unknown choice is an error.
+    co_return true;
+}
+
+void OverseasChannel::Update() {
+    signInWithApple->Update();
+}
+
+void OverseasChannel::BindDevice(const std::string& userid, std::int32_t serverIndex) {
+    PushSDK::PushHelper::BindDevice(userid, serverIndex);
+}
+
+void OverseasChannel::OnInitCallback(const std::string& ret) {
+    _OnInit([&] { return Answers::UnlessFailed(ret); });
+}
+
+void OverseasChannel::OnLoginCallback(const std::string& ret) {
+    _OnLogin([&] { return Answers::UnlessFailed(ret); });
+}
+
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoFacebookLogin() {
+    co_return nullptr;
+}
+
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
+    const auto self = shared_from_this();
+    co_await Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; });
+    if (!_gameCenterInitSuccess) {
+        RunHook(NeedGameCenterAction, "NeedGameCenterAction");
+    }
+    co_return nullptr;
+}
+
+void OverseasChannel::AuthenticateGameCenter() {
+    const auto gameCenter = Host::IGameCenter::Current();
+    const std::weak_ptr weak = std::static_pointer_cast<OverseasChannel>(shared_from_this());
+    _gameCenterIsAuthenticating = true;
+    gameCenter->Authenticate([weak](bool success) {
+        if (const auto self = weak.lock()) {
+            self->OnGameCenterInit(success);
+        }
+    });
+}
+
+void OverseasChannel::OnGameCenterInit(bool success) {
+    _gameCenterIsAuthenticating = false;
+    _gameCenterInitSuccess = success;
+}
+
+Task<bool> OverseasChannel::SignInAtGoogle() {
+    const auto self = shared_from_this();
+    const auto answer = co_await _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName}); });
+    if (answer.Success) {
+        _googleIdToken = answer.Message;
+    }
+    co_return answer.Success;
+}
+
+void OverseasChannel::StartPushClient() {
+    using Setting = PlatformAPISetting;
+    PushSDK::PushHelper::Init(Setting::PushServerUrl, Setting::ClientId, Setting::ClientSecret, Setting::pushSvrVersion,
+                              Setting::Salt, Host::ToString(Setting::Channel), Setting::Platform(),
+                              SDKManager::GetAdvertisingID(true), PushSDK::PushHelper::ChannelType::Google);
+}
+
+}  // namespace QuorPlatform

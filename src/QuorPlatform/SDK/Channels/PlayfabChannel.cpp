@@ -1,0 +1,102 @@
+#include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
+
+#include "Host/Engine/Device.h"
+#include "Host/Engine/Log.h"
+#include "Host/Engine/Preferences.h"
+#include "Host/Engine/Random.h"
+#include "Host/Mobile/PlayFab.h"
+#include "QuorPlatform/SDK/Answers.h"
+
+namespace QuorPlatform {
+
+namespace {
+
+using Credential = Host::PlayFabCredential;
+
+std::string StoredDeviceId() {
+    std::string id = Host::Preferences::GetString(PlayfabChannel::PlayerPrefKey);
+    if (id.empty()) {
+        id = Host::Device::Current().UniqueIdentifier + Host::ToString(Host::Random::Range(100000, 900000));
+        Host::Preferences::SetString(PlayfabChannel::PlayerPrefKey, id);
+        Host::Preferences::Save();  // At once: a guest's account is lost with it.
+    }
+    return id;
+}
+
+Task<std::shared_ptr<AccountInfo>> SignInAtPlayFab(Credential credential) {
+    const auto session = co_await Host::IPlayFab::Current()->SignIn(credential);
+    if (!session) {
+        co_return nullptr;
+    }
+    const auto account = Answers::NewAccount(session->UserId, session->EntityToken);
+    if (credential.Type != Credential::Kind::DeviceId) {
+        account->OriginalId = session->UserId;
+    }
+    co_return account;
+}
+
+}  // namespace
+
+ChannelType PlayfabChannel::Channel() const {
+    ProviderOfApproach();  // Raises for an unknown choice.
+    return ChannelType::Playfab;
+}
+
+Task<ChannelResult> PlayfabChannel::Init() {
+    StartPushClient();
+    co_return {true, ""};
+}
+
+Task<bool> PlayfabChannel::Logout() {
+    const auto self = shared_from_this();
+    CurrentActivityObj().Call("signOut");
+    Host::Log::Info("Playfab channel Logout");
+    Host::Log::Info("FB Logout");
+    co_return co_await OverseasChannel::Logout();
+}
+
+Task<bool> PlayfabChannel::ShareImage(std::vector<std::string> paramList) {
+    Host::Log::Info("playfab ShareImage");
+    OpenShareSheet(paramList, "", "com.facebook.katana");
+    co_return true;
+}
+
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoGoogleLogin() {
+    const auto self = shared_from_this();
+    if (!co_await SignInAtGoogle()) {
+        co_return nullptr;
+    }
+    co_return co_await SignInAtPlayFab({Credential::Kind::GoogleIdToken, _googleIdToken});
+}
+
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoSignInWithApple() {
+    const auto user = co_await signInWithApple->SignIn();
+    if (!user) {
+        co_return nullptr;
+    }
+    co_return co_await SignInAtPlayFab({Credential::Kind::AppleIdentityToken, user->IdentityToken});
+}
+
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoVexaGuestLogin() {
+    // Not through `GetDeviceID`, which would put the guest's credential into the log.
+    co_return co_await SignInAtPlayFab({Credential::Kind::DeviceId, StoredDeviceId()});
+}
+
+std::string PlayfabChannel::GetDeviceID() {
+    std::string id = StoredDeviceId();
+    Host::Log::Info("GetDeviceID " + id);
+    return id;
+}
+
+Task<bool> PlayfabChannel::IsGuest() {
+    const auto self = shared_from_this();
+    const auto isGuest = co_await Host::IPlayFab::Current()->IsGuestAccount();
+    guestAccount = isGuest.value_or(guestAccount);
+    co_return guestAccount;
+}
+
+Task<bool> PlayfabChannel::linkAccount(UserLoginApproach, std::function<void(const std::string&)>, bool) {
+    co_return false;
+}
+
+}  // namespace QuorPlatform

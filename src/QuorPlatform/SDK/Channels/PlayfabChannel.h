@@ -1,0 +1,45 @@
+#pragma once
+
+#include "QuorPlatform/SDK/Channels/OverseasChannel.h"
+
+namespace QuorPlatform {
+
+/// For overseas builds whose accounts live in the PlayFab service.
+class PlayfabChannel : public OverseasChannel {
+public:
+    /// The preference that holds the device id.
+    static constexpr char PlayerPrefKey[] = "DeviceIDKey";
+
+    ChannelType Channel() const override;
+
+    /// What `IsGuest` last learnt. Each login clears it.
+    bool IsGuestAccount() const override { return guestAccount; }
+
+    /// Starts the push client, and succeeds.
+    Task<ChannelResult> Init() override;
+
+    Task<bool> Logout() override;
+
+    /// Offers Facebook the list's URL, subject, folder and file name, without a text.
+    Task<bool> ShareImage(std::vector<std::string> paramList) override;
+
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() override;
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() override;
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() override;
+
+    /// The same for the life of the installation. A guest signs in with it.
+    static std::string GetDeviceID();
+
+    /// Asks the service whether the account is a guest. When that fails, it gives what was known before.
+    Task<bool> IsGuest();
+
+    /// No other approach can be linked or unlinked: it gives false and does not run the callback.
+    Task<bool> linkAccount(UserLoginApproach type, std::function<void(const std::string&)> callback, bool isUnLink);
+
+private:
+    void OnApproachChosen() override { guestAccount = false; }
+
+    bool guestAccount = false;
+};
+
+}  // namespace QuorPlatform

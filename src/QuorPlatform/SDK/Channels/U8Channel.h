@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Host/Mobile/U8Sdk.h"
+#include "QuorPlatform/SDK/Channels/VexaBridgeChannel.h"
+
+namespace QuorPlatform {
+
+/// The live channel, over the U8 aggregation SDK. The player signs in at the store, or with a platform account that
+/// the SDK then takes as a phone login.
+class U8Channel : public VexaBridgeChannel {
+public:
+    /// The key of the dynamic parameter that holds the package's download address.
+    static constexpr char PKGURL[] = "PKGURL";
+
+    // The game's hooks. These and `ShowVexaLoginTip` may be left unset.
+    std::function<void()> OnDoQuitAction;  ///< The back key, when the SDK has no exit dialog.
+    std::function<void()> OnLoginOutAction;
+    std::function<void()> OnSwitchAccountAction;
+
+    U8Channel() : VexaBridgeChannel(UserLoginApproach::U8) {}
+
+    ChannelType Channel() const override;
+
+    /// Starts the SDK, so it comes before everything else.
+    void PreCall() override;
+    Task<ChannelResult> Init() override;
+    Task<std::shared_ptr<AccountInfo>> Login() override;
+
+    /// Through the store. The list is the first 13 fields of a `Host::U8PayRequest`.
+    Task<bool> Pay(std::vector<std::string> paramList) override;
+    using VexaBridgeChannel::Pay;
+
+    Task<bool> Logout() override;
+    void DoQuite() override;
+    void OnLogoutCallback(const std::string& ret) override;
+    void SubmitSDKData(const std::optional<CommonSDKSubmitData>& data) override;
+    void CreateRole(const std::optional<CommonSDKSubmitData>& data) override;
+
+    /// The login with a platform account.
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin();
+
+    /// Installs the account that the SDK has switched to, and tells the game.
+    void SdkSwitchAccount(const Host::U8LoginResult& result);
+
+    /// The build's U8 channel number, or 0 while the SDK does not give one.
+    std::int32_t U8CurChannel();
+    bool IsSupportLogout() const;
+
+    // Each asks the SDK anew. A parameter that is missing or of the other type gives "" or 0.
+    std::string getDynamicStringParams(const std::string& key);
+    std::int32_t getDynamicIntParams(const std::string& key);
+
+private:
+    void OnLoginResult(const Host::U8LoginResult& result);
+    Task<std::shared_ptr<AccountInfo>> LogInAtSdk(HostAction action);
+
+    template <class T>
+    T ReadDynamicParam(const std::string& key);
+
+    bool isLoginSuc = false;
+    std::int32_t u8curchannel = 0;
+    std::optional<Host::U8DynamicParams> dp;
+};
+
+}  // namespace QuorPlatform

@@ -1,0 +1,70 @@
+#include "QuorPlatform/SDK/Channels/VexaBridgeChannel.h"
+
+#include "Host/Engine/Log.h"
+#include "Host/System/ScopeExit.h"
+#include "QuorPlatform/Core/PlatformAPISetting.h"
+#include "QuorPlatform/SDK/Answers.h"
+#include "QuorPlatform/SDK/SDKManager.h"
+#include "QuorPlatform/SDK/VexaBridges.h"
+
+namespace QuorPlatform {
+
+struct VexaBridgeChannel::Bridge {
+    std::string Class;
+    std::string InitMethod;
+    Host::AndroidArguments InitArguments;
+    std::string PayMethod;
+};
+
+Task<bool> VexaBridgeChannel::Pay(std::int32_t /*RmbNum*/, std::string mark, std::string productName) {
+    const auto self = shared_from_this();
+    OnPayCallback(Answers::Failed);
+    if (productName == "AliPay") {
+        co_return co_await PayThrough({.Class = VexaBridges::AlipayClass,
+                                       .InitMethod = "initSDK",
+                                       .InitArguments = {SDKManager::SceneObjectName},
+                                       .PayMethod = "U2A_AppPayUsingZFB"},
+                                      mark);
+    }
+    if (productName == "WeChat") {
+        co_return co_await PayThrough({.Class = VexaBridges::WeChatClass,
+                                       .InitMethod = "U2A_RegistAppIDtoWX",
+                                       .InitArguments = {VexaBridges::WeChatPayAppId, SDKManager::SceneObjectName},
+                                       .PayMethod = "U2A_AppPayUsingWX"},
+                                      mark);
+    }
+    co_return false;
+}
+
+Task<bool> VexaBridgeChannel::PayThrough(Bridge bridge, std::string mark) {
+    StaticCallJavaClass = bridge.Class;
+    const auto init = co_await _Init([&] { StaticCall(bridge.InitMethod, bridge.InitArguments); });
+    if (!init.Success) {
+        co_return false;
+    }
+    StaticCallJavaClass = bridge.Class;  // Something else may have taken it during the wait.
+    co_return co_await _Pay([&] { StaticCall(bridge.PayMethod, {mark}); });
+}
+
+void VexaBridgeChannel::OnInitCallback(const std::string& ret) {
+    const ChannelResult result = Answers::InitResult(ret == "0", ret, "Callback::sdk初始化成功");
+    _OnInit([&] { return result; });
+}
+
+void VexaBridgeChannel::OnLoginCallback(const std::string& ret) {
+    Host::Log::Info("Callback::");  // The text holds the token.
+    _OnLogin([&] { return Answers::UnlessFailed(ret); });
+}
+
+void VexaBridgeChannel::OnPayCallback(const std::string& ret) {
+    // `Channel` raises after a choice that the adapter does not know. The player's payment must end all the same.
+    const Host::ScopeExit endPayment([&] {
+        _OnPay([&] {
+            Host::Log::Info(ret);
+            return Answers::PairedPayResult(ret, "9000");
+        });
+    });
+    PlatformAPISetting::Channel = Channel();
+}
+
+}  // namespace QuorPlatform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "QuorPlatform/SDK/Channels/ActivityChannel.h"
+
+namespace QuorPlatform {
+
+/// The YSDK store, where the player signs in with QQ or WeChat.
+class YsChannel : public ActivityChannel {
+public:
+    // Of the last successful login. The platform's YSDK order request needs them.
+    std::string getAccessToken;
+    std::string open_id;
+    std::string getPayToken;
+    std::string pf;
+    std::string pf_key;
+
+    /// The game's hook for when the SDK sends the player back to the login, for anti-addiction reasons.
+    std::function<void()> AntiAddicBackOnLoginAction;
+
+    ChannelType Channel() const override;
+    Task<ChannelResult> Init() override;
+    Task<std::shared_ptr<AccountInfo>> Login() override;
+
+    /// Passes on every text. Only the answer "0" is paid.
+    Task<bool> Pay(std::vector<std::string> paramList) override;
+    using BaseChannel::Pay;
+
+    void OnLoginCallback(const std::string& ret) override;
+    void OnPayCallback(const std::string& ret) override;
+
+    Task<std::shared_ptr<AccountInfo>> DoQQLogin() { return LogInWith("LoginQQ"); }
+    Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() { return LogInWith("LoginWX"); }
+
+    /// The SDK's extra messages.
+    void OnAndroidCallback(const std::string& ret);
+
+private:
+    Task<std::shared_ptr<AccountInfo>> LogInWith(std::string method);
+
+    UserLoginApproach _userLoginApproach = UserLoginApproach::Ysdk_QQ;
+};
+
+}  // namespace QuorPlatform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "Host/Engine/Task.h"
+#include "Host/System/Errors.h"
+#include "QuorPlatform/HostTypes.h"
+
+namespace QuorPlatform {
+
+/// A call into the Android side or an SDK, whose answer comes later.
+using HostAction = std::function<void()>;
+
+/// Where the newest operation of one kind waits for its answer.
+///
+/// Waiters resume inside these calls and may destroy the owner, so neither touches a member after that.
+template <class T>
+class PendingResult {
+public:
+    /// Runs the action and gives the task that the next answer ends, even one that comes during the action.
+    /// An older wait is cancelled: it is not known to have failed, and its caller must not try again.
+    Task<T> Start(const HostAction& action) {
+        const Host::TaskSource<T> source;
+        const auto replaced = std::exchange(_source, source);
+        try {
+            action();
+        } catch (...) {
+            source.SetFailure(std::current_exception());
+        }
+        if (replaced) {
+            replaced->SetFailure(
+                std::make_exception_ptr(Host::CancelledError("A newer operation of the same kind replaced this one")));
+        }
+        return source.GetTask();
+    }
+
+    /// Ends the waiting operation with what `step` gives or raises. When none waits, `step` does not run.
+    void Answer(std::invocable auto step) {
+        const auto source = std::exchange(_source, std::nullopt);
+        if (!source || source->GetTask().IsDone()) {
+            return;
+        }
+        try {
+            source->SetResult(step());
+        } catch (...) {
+            source->SetFailure(std::current_exception());
+        }
+    }
+
+private:
+    std::optional<Host::TaskSource<T>> _source;
+};
+
+}  // namespace QuorPlatform

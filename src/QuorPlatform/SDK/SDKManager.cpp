@@ -1,0 +1,351 @@
+#include "QuorPlatform/SDK/SDKManager.h"
+
+#include "Host/Engine/Application.h"
+#include "Host/Engine/Device.h"
+#include "Host/Engine/Engine.h"
+#include "Host/Engine/Log.h"
+#include "Host/Engine/SceneObject.h"
+#include "Host/Engine/Waits.h"
+#include "Host/System/Errors.h"
+#include "Host/System/Format.h"
+#include "Host/System/Numbers.h"
+#include "Host/System/ScopeExit.h"
+#include "QuorPlatform/Core/MaskSecrets.h"
+#include "QuorPlatform/Core/PlatformAPISetting.h"
+#include "QuorPlatform/SDK/Answers.h"
+#include "QuorPlatform/SDK/Channels/AligamesChannel.h"
+#include "QuorPlatform/SDK/Channels/BilibiliChannel.h"
+#include "QuorPlatform/SDK/Channels/MgtvChannel.h"
+#include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
+#include "QuorPlatform/SDK/Channels/U8Channel.h"
+#include "QuorPlatform/SDK/Channels/VivoChannel.h"
+#include "QuorPlatform/SDK/Channels/YsChannel.h"
+
+namespace QuorPlatform {
+namespace {
+
+/// The U8 channel whose store updates the package itself.
+constexpr std::int32_t SelfUpdatingU8Channel = 22;
+
+struct ManagerState {
+    std::shared_ptr<AccountInfo> Account;
+    Text RawUserId;
+    Text RawToken;
+    Ref<QuorCommon::BuildConfig> BuildConfig;
+    Ref<SDKManager> Instance;
+
+    bool IsInitialised = false;
+    std::optional<Task<ChannelResult>> LastInit;
+    std::weak_ptr<ISDKChannel> LastInitChannel;
+
+    std::uint64_t LoginsBegun = 0;
+};
+
+ManagerState& State() {
+    return Host::EngineState<ManagerState>();
+}
+
+/// A copy, which keeps the adapter alive through a call even when a hook of the game replaces it.
+std::shared_ptr<ISDKChannel> Channel() {
+    return Host::Require(SDKManager::SDKChannel, "SDKManager.SDKChannel");
+}
+
+template <class Adapter>
+std::shared_ptr<Adapter> ChannelAs() {
+    return std::dynamic_pointer_cast<Adapter>(SDKManager::SDKChannel);
+}
+
+Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
+    ChannelResult result = co_await channel->Init();
+    if (result.Success) {
+        PlatformAPISetting::Channel = channel->Channel();
+        SDKManager::AreaId = channel->AreaId();
+        State().IsInitialised = true;
+    }
+    co_return result;
+}
+
+/// The first two parts of a text. A missing one is empty.
+std::pair<std::string, std::string> TwoParts(std::string_view text, char separator) {
+    auto parts = Host::Split(text, separator);
+    parts.resize(2);
+    return {parts[0], parts[1]};
+}
+
+void LogCallback(std::string_view message, std::string_view text) {
+    Host::Log::Info(Host::Format("SDKCallback:{0} {1}", message, text));
+}
+
+// The engine messages.
+
+void OnInit(const std::string& text) {
+    const bool isGoogleIdToken = ChannelAs<OverseasChannel>() && text != Answers::Failed;
+    LogCallback("onInitCallBack", isGoogleIdToken ? "" : text);
+    Channel()->OnInitCallback(text);
+}
+
+void OnLogin(const std::string& text) {
+    LogCallback("LoginCallback", "");  // The text holds the token.
+    Channel()->OnLoginCallback(text);
+}
+
+void OnLogout(const std::string& text) {
+    LogCallback("onLogoutCallBack", text);
+    Channel()->OnLogoutCallback(text);
+}
+
+void OnPay(const std::string& text) {
+    LogCallback("OnPayCallback", text);
+    Channel()->OnPayCallback(text);
+}
+
+void OnShare(const std::string& text) {
+    LogCallback("onShareCallBack", text);
+    Channel()->OnShareCallback(text);
+}
+
+void OnExit(const std::string& text) {
+    LogCallback("onExitSucc", text);
+    Host::Application::Quit();
+}
+
+void OnVersionBack(const std::string& text) {
+    const auto major = Host::TryParse<std::int32_t>(Host::Split(text, '.').front()).value_or(0);
+    SDKManager::isSupportSignInWithApple = major >= SDKManager::SignInWithAppleiOSVersion;
+    Host::Log::Info(Host::Format("SDKCallback OnVersionBack{0}", major));
+}
+
+void OnGSCSdkCallback(const std::string& text) {
+    Host::Log::Info("OnGSCSdkCallback:" + MaskSecrets(text));
+    if (const auto bilibili = ChannelAs<BilibiliChannel>()) {
+        bilibili->OnGSCSdkCallback(text);
+    } else if (const auto ysdk = ChannelAs<YsChannel>()) {
+        ysdk->OnAndroidCallback(text);
+    } else if (const auto mgtv = ChannelAs<MgtvChannel>()) {
+        mgtv->OnAndroidCallback(text);
+    }
+}
+
+void OnAligameSdkCallback(const std::string& text) {
+    Host::Log::Info("OnAligameSdkCallback:" + text);
+    if (const auto aligames = ChannelAs<AligamesChannel>()) {
+        const auto [callType, json] = TwoParts(text, '#');
+        aligames->OnAligameSdkCallback(callType, json);
+    }
+}
+
+void OnVivoResendOrderCallback(const std::string& text) {
+    Host::Log::Info("OnVivoResendOrderCallback:" + text);
+    if (const auto vivo = ChannelAs<VivoChannel>()) {
+        const auto [order, transaction] = TwoParts(text, '|');
+        vivo->ResendOrder(order, transaction);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<ISDKChannel> SDKManager::SDKChannel = std::make_shared<U8Channel>();
+
+SDKManager::SDKManager() {
+    HandleMessage<std::string>("onInitCallBack", OnInit);
+    HandleMessage<std::string>("LoginCallback", OnLogin);
+    HandleMessage<std::string>("onLogoutCallBack", OnLogout);
+    HandleMessage<std::string>("OnPayCallback", OnPay);
+    HandleMessage<std::string>("onShareCallBack", OnShare);
+    HandleMessage<std::string>("onExitSucc", OnExit);
+    HandleMessage<std::string>("OnVersionBack", OnVersionBack);
+    HandleMessage<std::string>("OnGSCSdkCallback", OnGSCSdkCallback);
+    HandleMessage<std::string>("OnAligameSdkCallback", OnAligameSdkCallback);
+    HandleMessage<std::string>("OnVivoResendOrderCallback", OnVivoResendOrderCallback);
+    HandleMessage<std::string>("OnGetOAID", [](const std::string& text) { Host::Log::Info("OnGetOAID:" + text); });
+    for (const char* message : {"onExitCanceled", "onCreateOrderSucc", "onPayUserExit"}) {
+        HandleMessage<std::string>(message, [message](const std::string& text) { LogCallback(message, text); });
+    }
+}
+
+void SDKManager::Update() {
+    if (Host::Device::Current().IsBackKeyHeld) {
+        Channel()->DoQuite();
+    } else {
+        Channel()->Update();
+    }
+}
+
+std::shared_ptr<AccountInfo> SDKManager::AccountInfo() {
+    return State().Account;
+}
+
+void SDKManager::SetAccountInfo(std::shared_ptr<QuorPlatform::AccountInfo> account) {
+    ManagerState& state = State();
+    state.RawUserId = account ? account->UserId : "";
+    state.RawToken = account ? account->Token : "";
+    state.Account = std::move(account);
+}
+
+void SDKManager::ClearAccountInfo() {
+    SetAccountInfo(nullptr);
+}
+
+Text SDKManager::RawUserId() {
+    return State().RawUserId;
+}
+
+Text SDKManager::RawToken() {
+    return State().RawToken;
+}
+
+Ref<QuorCommon::BuildConfig> SDKManager::BuildConfig() {
+    auto& config = State().BuildConfig;
+    if (!config) {
+        config = QuorCommon::BuildConfig::LoadCurrentBuildConfig();
+    }
+    return config;
+}
+
+void SDKManager::PreCall() {
+    const auto config = BuildConfig();
+    if (!config) {
+        throw Host::InvalidOperationError(
+            Host::Format("The build settings record \"{0}\" is missing from the built-in resources",
+                         QuorCommon::BuildConfig::CurConfigResPath));
+    }
+    SourceId = config->PlatformSource;
+    Host::Log::Info(Host::Format("SDKManager::PreCall====>{0}", SourceId));
+    Channel()->PreCall();
+}
+
+Task<ChannelResult> SDKManager::Init() {
+    ManagerState& state = State();
+    if (state.IsInitialised) {
+        co_return {true, ""};
+    }
+    if (!state.Instance) {
+        const auto receiver = Host::SceneObject::Create(SceneObjectName);
+        receiver->IsPersistent = true;
+        state.Instance = receiver->AddComponent<SDKManager>();
+    }
+    // An adapter that has been replaced gets no more answers, so its wait is not worth sharing.
+    if (!state.LastInit || state.LastInit->IsDone() || state.LastInitChannel.lock() != SDKChannel) {
+        state.LastInitChannel = SDKChannel;
+        state.LastInit = InitChannel(Channel());
+    }
+    co_return co_await *state.LastInit;
+}
+
+Task<> SDKManager::Login(bool /*isSwitch*/) {
+    Host::Log::Info("SDKManager::Login");
+    isWait = false;
+    isWaitLogin = false;
+
+    // A login that a newer one has replaced leaves the flag to that one.
+    const Host::ScopeExit stopWaiting([login = ++State().LoginsBegun] {
+        if (login == State().LoginsBegun || AccountInfo()) {
+            isWaitLogin = false;
+        }
+    });
+    while (!AccountInfo()) {
+        isWaitLogin = true;
+        Host::Log::Info("SDKManager::_Login");
+        const auto attempt = Channel()->Login();
+        const bool hasWaited = !attempt.IsDone();
+        SetAccountInfo(co_await attempt);
+        if (ChannelAs<PlayfabChannel>()) {
+            break;
+        }
+        if (!AccountInfo() && !hasWaited) {
+            co_await Host::NextFrame();  // Or a channel that fails at once would freeze the game.
+        }
+    }
+    PlatformAPISetting::Channel = Channel()->Channel();
+}
+
+Task<> SDKManager::Logout() {
+    Host::Log::Info("SDKManager::Logout");
+    if (!AccountInfo() && !ChannelAs<PlayfabChannel>()) {
+        co_return;
+    }
+    while (true) {
+        Host::Log::Info("SDKManager::_Logout");
+        const auto attempt = Channel()->Logout();
+        const bool hasWaited = !attempt.IsDone();
+        if (co_await attempt) {
+            break;
+        }
+        if (!hasWaited) {
+            co_await Host::NextFrame();  // As in `Login`.
+        }
+    }
+    ClearAccountInfo();
+}
+
+Task<bool> SDKManager::Pay(std::int32_t rmb, std::string order, std::string productName) {
+    Host::Log::Info("SDKManager::Pay");
+    if (!AccountInfo()) {
+        co_return false;
+    }
+    co_return co_await Channel()->Pay(rmb, std::move(order), std::move(productName));
+}
+
+Task<bool> SDKManager::Pay(std::vector<std::string> paramList) {
+    Host::Log::Info("SDKManager::Pay params");
+    if (!AccountInfo()) {
+        co_return false;
+    }
+    co_return co_await Channel()->Pay(std::move(paramList));
+}
+
+Task<bool> SDKManager::ShareImage(std::vector<std::string> paramList) {
+    Host::Log::Info("SDKManager::ShareImage");
+    co_return co_await Channel()->ShareImage(std::move(paramList));
+}
+
+void SDKManager::OnFinishCallBack() {
+    OnLogin(Answers::Failed);
+    OnPay(Answers::Failed);
+}
+
+void SDKManager::SubmitSDKData(const std::optional<CommonSDKSubmitData>& data) {
+    Host::Log::Info("SDKManager::SubmitSDKData");
+    Channel()->SubmitSDKData(data);
+}
+
+void SDKManager::NotifyZoneInfo(const QuorPlatform::NotifyZoneInfo& data) {
+    Host::Log::Info("SDKManager::NotifyZoneInfo");
+    Channel()->NotifyZone(data);
+}
+
+void SDKManager::CreateRole(const std::optional<CommonSDKSubmitData>& data) {
+    Host::Log::Info("SDKManager::CreateRole");
+    Channel()->CreateRole(data);
+}
+
+void SDKManager::BindDevice(const std::string& userId, std::int32_t serverIndex) {
+    Channel()->BindDevice(userId, serverIndex);
+}
+
+void SDKManager::SetServerID(const std::string& serverId) {
+    Channel()->SetServerID(serverId);
+}
+
+void SDKManager::SdkSwitchAccounts(std::shared_ptr<QuorPlatform::AccountInfo> account) {
+    SetAccountInfo(std::move(account));
+    isSdkSwitchAccounts = true;
+}
+
+std::pair<bool, Text> SDKManager::GetOverridePkgUrl() {
+    if (const auto u8 = ChannelAs<U8Channel>()) {
+        return {true, u8->getDynamicStringParams(U8Channel::PKGURL)};
+    }
+    return {false, std::nullopt};
+}
+
+bool SDKManager::CustomForceUpdate() {
+    const auto u8 = ChannelAs<U8Channel>();
+    if (!u8 || u8->U8CurChannel() != SelfUpdatingU8Channel) {
+        return false;
+    }
+    Host::IU8Sdk::Current()->PerformFeature("update_force");
+    return true;
+}
+
+}  // namespace QuorPlatform
