@@ -259,11 +259,10 @@ struct GetAntiInfoWire {
     struct AntiPayInfo {
         std::int32_t payLock = 0;  ///< 1 when the limits apply.
         std::int32_t canPay = 0;
-        float paySum = 0;  ///< Yuan paid this month.
-        std::int32_t payAgeFlag =
-            0;                ///< 1 or 2 for the younger minors, 4 for adults, anything else for the older minors.
-        float singlePay = 0;  ///< The limit of one purchase, in yuan.
-        float limitPay = 0;   ///< The limit of a month, in yuan.
+        float paySum = 0;             ///< Yuan paid this month.
+        std::int32_t payAgeFlag = 0;  ///< 1 and 2 are the younger minors, 4 adults, any other the older minors.
+        float singlePay = 0;          ///< The limit of one purchase, in yuan.
+        float limitPay = 0;           ///< The limit of a month, in yuan.
         QUOR_RECORD(AntiPayInfo, (), payLock, canPay, paySum, payAgeFlag, singlePay, limitPay)
     };
     struct AntiInfo {
