@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "Host/Engine/Log.h"
+#include "Host/Engine/Maths.h"
+#include "Host/Engine/Rendering/Color.h"
 #include "Host/System/Format.h"
 
 namespace QuorCommon {
 
-/// Texts for the log, and timing.
+/// Texts for the log, timing, and debug lines.
 class DebugUtils {
 public:
     /// The framework's and the operating system's number for the calling thread.
@@ -39,6 +41,13 @@ public:
             return '[' + Host::Join(collection, separator) + ']';
         }
     }
+
+    /// The rectangle with these opposite corners, at z = 0.
+    static void DrawRect(Host::Vector2 pA, Host::Vector2 pB, Host::Color lineColor);
+
+    /// Only the head is drawn in `color`.
+    static void DrawArrow(Host::Vector3 pos, Host::Vector3 direction, Host::Color color, float arrowHeadLength = 0.25f,
+                          float arrowHeadAngle = 20);
 };
 
 }  // namespace QuorCommon

@@ -7,6 +7,7 @@
 
 #include "Host/Engine/Device.h"
 #include "Host/Engine/SceneObject.h"
+#include "Host/System/Errors.h"
 
 namespace Host {
 namespace {
@@ -20,6 +21,11 @@ Vector2 ScreenCenter() {
 Ref<Camera> Camera::FindWithTag(std::string_view tag) {
     const auto object = SceneObject::FindWithTag(tag);
     return object ? object->GetComponent<Camera>() : nullptr;
+}
+
+Ref<Camera> Camera::RequireMain() {
+    const auto camera = Main();
+    return Require(camera, "The main camera");
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {

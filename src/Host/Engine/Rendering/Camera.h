@@ -19,6 +19,9 @@ public:
     static Ref<Camera> FindWithTag(std::string_view tag);
     static Ref<Camera> Main() { return FindWithTag(MainTag); }
 
+    /// The same, but a missing one raises an `InvalidOperationError`.
+    static Ref<Camera> RequireMain();
+
     bool Orthographic = false;
     float OrthographicSize = 5;  ///< Half the height of an orthographic view, in world units.
     float FieldOfView = 60;      ///< The height of a perspective view, in degrees.
