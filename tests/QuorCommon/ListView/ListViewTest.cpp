@@ -1,0 +1,303 @@
+#include <numeric>
+#include <random>
+
+#include "Host/Engine/Canvas/Graphic.h"
+#include "Host/Engine/Input/Pointer.h"
+#include "QuorCommon/ListView/CanvasListView.h"
+#include "QuorCommon/ListView/ListViewArrow.h"
+#include "Support/EngineTest.h"
+#include "Support/Near.h"
+
+namespace QuorCommon {
+namespace {
+
+using Support::IsNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Row : BaseListViewItem {
+    std::optional<int> Record;
+    std::function<void()> OnVirtualize;
+    QUOR_SETTINGS(BaseListViewItem, OnVirtualize)
+
+    Row() {
+        HandleMessage("Virtualize", [this] {
+            Record.reset();
+            if (OnVirtualize) {
+                OnVirtualize();
+            }
+        });
+    }
+
+    void SetData(const std::any& data, const Ref<ListView>& listView) override {
+        BaseListViewItem::SetData(data, listView);
+        Record = std::any_cast<int>(data);
+    }
+};
+
+std::vector<int> Numbers(int count, int first = 0) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+/// Cells of 50 by 100 in one column, behind a band of 350.
+class ListViewTest : public Support::EngineTest {
+protected:
+    ListViewTest() {
+        cell->LineCount = 1;
+        cell->ItemWidth = 50;
+        cell->ItemHeight = 100;
+        list->ListViewItem = cell;
+        list->Mask = node->AddComponent<Host::RectTransform>();
+        list->Mask->Size.y = 350;
+    }
+
+    std::vector<Ref<Row>> Instances() const { return list->Root->GetComponentsInChildren<Row>(true); }
+
+    std::vector<int> Shown() const {
+        std::vector<int> records;
+        for (const auto& row : Instances()) {
+            if (row->Record) {
+                records.push_back(*row->Record);
+            }
+        }
+        std::ranges::sort(records);
+        return records;
+    }
+
+    std::vector<float> PositionsOver(int frames) {
+        std::vector<float> positions;
+        while (frames-- > 0) {
+            RunFrames();
+            positions.push_back(list->RootPosY());
+        }
+        return positions;
+    }
+
+    Ref<Row> cell = SceneObject::CreateTemplate("Cell")->AddComponent<Row>();
+    Ref<SceneObject> node = SceneObject::Create("List");
+    Ref<CanvasListView> list = node->AddComponent<CanvasListView>();
+};
+
+TEST_F(ListViewTest, RealisesTheCellsThatTouchTheBand) {
+    list->UpdateList(Numbers(10));
+    EXPECT_EQ(list->MaxRootPosY(), 650);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Instances().back()->Owner()->LocalPosition, IsNear(0, -300, 0));
+
+    list->Mask->Size.y = 200;
+    list->UpdateList(Numbers(10));
+    list->SetScrollPercent(0.25f);
+    EXPECT_EQ(list->RootPosY(), 200);
+    EXPECT_EQ(list->ScrollPercent(), 0.25f);
+    EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4)) << "1 and 4 only touch its edges";
+
+    list->SetScrollPercent(7);
+    EXPECT_EQ(list->RootPosY(), 800);
+
+    list->UpdateList(Numbers(1, 40));
+    EXPECT_EQ(list->RootPosY(), 0);
+    EXPECT_EQ(list->ScrollPercent(), 0);
+    EXPECT_THAT(Shown(), ElementsAre(40));
+
+    list->UpdateList(Numbers(9, 70));
+    EXPECT_THAT(Shown(), ElementsAre(70, 71, 72));
+}
+
+TEST_F(ListViewTest, LaysCellsOutInRows) {
+    EXPECT_EQ(list->ContentHeight(), 0);
+    list->UpdateList(Numbers(5));
+    for (auto [lineCount, x, y, height] :
+         {std::tuple{1, 0, -400, 500}, {2, 0, -200, 200}, {3, 50, -100, 100}, {0, 200, 0, 0}}) {
+        cell->LineCount = lineCount;
+        EXPECT_THAT(list->GetItemLocalPosition(*cell, 4), IsNear(x, y, 0)) << lineCount;
+        EXPECT_EQ(list->ContentHeight(), static_cast<float>(height)) << lineCount;
+    }
+    const auto second = SceneObject::Create("Second", node);
+    list->SortChildren();
+    EXPECT_THAT(second->LocalPosition, IsNear(50, 0, 0));
+}
+
+TEST_F(ListViewTest, AFlingDiesAwayAndAnOvershootSpringsBack) {
+    list->UpdateList(Numbers(1000));
+    list->OnScroll(50);
+    EXPECT_THAT(PositionsOver(3), ElementsAre(50, 90, 122));
+    list->OnScroll(300);
+    EXPECT_THAT(PositionsOver(3), ElementsAre(422, 522, 602)) << "the first step is whole, then MaxSpeed holds";
+    const auto end = PositionsOver(50);
+    EXPECT_EQ(end[48], end[49]);
+
+    list->SetRootPosY(-20);
+    EXPECT_THAT(PositionsOver(2), ElementsAre(-18, testing::FloatEq(-16.2f)));
+    EXPECT_LT(PositionsOver(59).back(), 0);  // 20 * 0.9^61 is just above 0.03.
+    EXPECT_THAT(PositionsOver(1), ElementsAre(0));
+
+    list->SetRootPosY(99'750);
+    EXPECT_THAT(PositionsOver(1), ElementsAre(99'740));
+    EXPECT_EQ(PositionsOver(100).back(), 99'650);
+}
+
+TEST_F(ListViewTest, AfterAnyMoveTheRunIsWhatTheBandHolds) {
+    cell->LineCount = 3;
+    list->UpdateList(Numbers(200));
+    std::mt19937 random(1);
+    for (int frame = 0; frame < 600; ++frame) {
+        const int reach = frame % 3 == 0 ? 6000 : 400;
+        const auto move = static_cast<float>(static_cast<int>(random() % (2 * reach)) - reach);
+        frame % 7 == 0 ? list->SetRootPosY(list->RootPosY() + move) : list->OnScroll(move);
+        RunFrames();
+
+        std::vector<int> expected = Numbers(200);
+        std::erase_if(expected, [&](int index) {
+            const int row = index / 3;
+            const float top = list->RootPosY() - static_cast<float>(row * 100);
+            return top - 100 > 0 || top < -350;
+        });
+        if (expected.empty()) {
+            expected = {list->RootPosY() < 0 ? 0 : 199};
+        }
+        ASSERT_EQ(Shown(), expected) << "at " << list->RootPosY();
+        ASSERT_EQ(list->RangeStart(), expected.front());
+        ASSERT_EQ(list->RangeEnd(), expected.back());
+    }
+}
+
+TEST_F(ListViewTest, ScrollingReusesInstancesAndHandPlacedChildren) {
+    const auto placed = SceneObject::Instantiate(cell->Owner(), node);
+    list->UpdateList(Numbers(0));
+    RunFrames();
+    EXPECT_EQ(placed->Parent()->Name(), "[Pool]");
+    list->UpdateList(Numbers(1000));
+    EXPECT_EQ(placed->GetComponent<Row>()->Record, 0);
+
+    const auto instancesAfter = [&](int frames) {
+        while (frames-- > 0) {
+            list->OnScroll(70);
+            RunFrames();
+        }
+        return Instances().size();
+    };
+    const auto warm = instancesAfter(20);
+    EXPECT_LE(warm, 6u);
+    EXPECT_EQ(instancesAfter(300), warm);
+}
+
+TEST_F(ListViewTest, ADragOnAnItemScrolls) {
+    cell->Owner()->AddComponent<Host::Image>();
+    list->UpdateList(Numbers(20));
+    Host::Pointer::Press();
+    Host::Pointer::MoveTo({30, 40});
+    EXPECT_THAT(PositionsOver(1), ElementsAre(40));
+    Host::Pointer::MoveTo({40, 40});
+    EXPECT_THAT(PositionsOver(1), ElementsAre(32)) << "sideways counts as down";
+
+    list->OnScroll(0);
+    Instances().front()->drag = false;
+    Host::Pointer::MoveTo({40, 90});
+    EXPECT_THAT(PositionsOver(1), ElementsAre(32));
+}
+
+TEST_F(ListViewTest, ArrowsShowWhereThereIsMore) {
+    const auto addArrow = [&](bool isDown) {
+        const auto arrow = SceneObject::Create("Arrow")->AddComponent<ListViewArrow>();
+        arrow->IsDown = isDown;
+        arrow->ListView = list;
+        return arrow->Symbol = SceneObject::Create("Symbol");
+    };
+    const auto upAndDown = [&, up = addArrow(false), down = addArrow(true)] {
+        RunFrames();
+        return std::pair(up->ActiveSelf(), down->ActiveSelf());
+    };
+    list->UpdateList(Numbers(10));
+    EXPECT_EQ(upAndDown(), std::pair(false, true));
+    list->SetScrollPercent(1);
+    EXPECT_EQ(upAndDown(), std::pair(true, false));
+    list->UpdateList<int>(nullptr);
+    EXPECT_EQ(upAndDown(), std::pair(false, false));
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(ListViewTest, EnablingGoesBackToTheTopUnlessToldNotTo) {
+    list->UpdateList(Numbers(10));
+    for (auto [resets, first] : {std::pair{true, 0}, {false, 6}}) {
+        list->ResetPositionOnEnable = resets;
+        list->SetScrollPercent(1);
+        node->SetActive(false);
+        node->SetActive(true);
+        EXPECT_EQ(Shown(), Numbers(4, first));
+    }
+}
+
+TEST_F(ListViewTest, BindsASharedListAgainAndTellsTheCaller) {
+    const auto records = std::make_shared<std::vector<int>>(Numbers(2));
+    std::vector<int> told;
+    list->UpdateList<int, Row>(records, [&](int record, const Ref<Row>& row) {
+        EXPECT_EQ(row->Record, record);
+        told.push_back(record);
+    });
+    records->back() = 9;
+    list->UpdateList();
+    EXPECT_THAT(told, ElementsAre(0, 1, 0, 9));
+
+    records->pop_back();
+    list->UpdateList();
+    EXPECT_EQ(log.Exceptions().size(), 1u);
+
+    list->UpdateList<int, ListViewArrow>(Numbers(1), [&](int, const auto& view) { told = {view ? 1 : 0}; });
+    EXPECT_THAT(told, ElementsAre(0));
+}
+
+TEST_F(ListViewTest, ItemsMayReplaceOrDestroyTheListInTheMiddleOfAPass) {
+    list->UpdateList<int, Row>(Numbers(10), [&](int record, const auto&) {
+        if (record == 1) {
+            list->UpdateList(Numbers(2, 50));
+        }
+    });
+    EXPECT_THAT(Shown(), ElementsAre(50, 51));
+
+    Host::DestroyImmediate(Instances().front()->Owner());
+    list->UpdateList(Numbers(3));
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2)) << "a destroyed instance is replaced";
+
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = [&] { list->UpdateList(Numbers(30, 100)); };
+    }
+    list->UpdateList(Numbers(0));
+    EXPECT_THAT(Shown(), ElementsAre(100, 101, 102, 103));
+
+    list->UpdateList<int, Row>(Numbers(100), [&](int record, const auto&) {
+        if (record == 10) {
+            Host::DestroyImmediate(node);
+        }
+    });
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = nullptr;
+    }
+    list->OnScroll(900);
+    RunFrames(2);
+    EXPECT_FALSE(list);
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ListViewTest, SaysWhatItTestsAndWhatItLacks) {
+    list->OnScroll(10);
+    EXPECT_THAT(log.Warnings(), ElementsAre("ListView haven't updated list yet"));
+
+    list->EnableDebug = true;
+    list->Mask->Size.y = 50.5f;
+    list->UpdateList(Numbers(2));
+    EXPECT_THAT(PositionsOver(1), ElementsAre(0));
+    const std::string start = " ShouldRealize -> name: Cell index: ";
+    EXPECT_THAT(log.Infos(),
+                ElementsAre(start + "0 itemStartY: 0 itemEndY: -100 clipStart: 0 clipEndY: -50.5 result: True",
+                            start + "1 itemStartY: -100 itemEndY: -200 clipStart: 0 clipEndY: -50.5 result: False"));
+
+    const auto plain = SceneObject::Create("Plain")->AddComponent<ListView>();
+    EXPECT_THROW(plain->UpdateList(Numbers(1)), Host::InvalidOperationError);
+    plain->ListViewItem = cell;
+    EXPECT_THROW(plain->UpdateList(Numbers(1)), Host::NotImplementedError);
+}
+
+}  // namespace
+}  // namespace QuorCommon
