@@ -43,7 +43,7 @@ protected:
     void Answer(std::map<std::string, std::vector<std::string>> bodies) {
         server.SetHandler([bodies = std::move(bodies)](const StandIns::LoopbackServer::Request& request) mutable {
             auto& left = bodies.try_emplace(request.Path, 1, R"({"retCode":0})").first->second;
-            StandIns::LoopbackServer::Response response{.Body = left.front()};
+            StandIns::LoopbackServer::Response response{.Body = left.at(0)};
             if (left.size() > 1) {
                 left.erase(left.begin());
             }

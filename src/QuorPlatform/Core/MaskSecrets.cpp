@@ -24,18 +24,18 @@ public:
 
     std::size_t Position() const { return _position; }
 
-    /// The next character, or none where the text or a string around it ends.
-    std::optional<char> Peek() const { return NestedReader(*this).Take(); }
-
+    /// The next character. There is none at the quote that closes a string around the text, and the reader stays
+    /// before it. There is none at the end either, but an escape that was cut short there is passed.
     std::optional<char> Take() {
         const std::size_t start = _position;
         const auto character = TakeAt(_depth);
-        if (!character && !_isCut) {
+        if (!character && !_isAtEnd) {
             _position = start;
         }
         return character;
     }
 
+    std::optional<char> Peek() const { return NestedReader(*this).Take(); }
     bool TakeIf(char expected) { return Peek() == expected && Take(); }
 
     void SkipSpace() {
@@ -71,8 +71,8 @@ private:
 
     std::optional<char> TakeAt(int depth) {
         if (depth == 0) {
-            _isCut = _position == _text.size();
-            return _isCut ? std::nullopt : std::optional(_text[_position++]);
+            _isAtEnd = _position == _text.size();
+            return _isAtEnd ? std::nullopt : std::optional(_text[_position++]);
         }
         const auto character = TakeAt(depth - 1);
         if (character == '"') {
@@ -99,17 +99,17 @@ private:
 
     /// Only ASCII has a meaning in JSON, so any other character reads as "?". No writer escapes a digit again.
     char TakeCodeUnit() {
-        const std::string_view digits = _text.substr(_position, 4);
+        const char* digits = _text.data() + _position;
+        const std::size_t count = std::min<std::size_t>(4, _text.size() - _position);
         unsigned code = '?';
-        _position += std::from_chars(std::to_address(digits.begin()), std::to_address(digits.end()), code, 16).ptr -
-                     std::to_address(digits.begin());
+        _position += std::from_chars(digits, digits + count, code, 16).ptr - digits;
         return code < 0x80 ? static_cast<char>(code) : '?';
     }
 
     std::string_view _text;
     std::size_t _position;
     int _depth;
-    bool _isCut = false;
+    bool _isAtEnd = false;
 };
 
 bool EndsInSecretKey(std::string_view text) {

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "Host/Engine/Device.h"
 #include "Host/Engine/Log.h"
+#include "Host/Engine/Preferences.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
 namespace {
@@ -40,6 +43,26 @@ Task<typename Wire::Output> Run(typename Wire::Input input) {
     PlatformRequest<Wire> request(std::move(input));
     co_await APISend(&request);
     co_return *request.RequestOutput();
+}
+
+template <class Wire>
+Task<typename Wire::Output> RunAttributionReport(typename Wire::Input input) {
+    input.appsflyerId = "";
+    input.advertisingId = SDKManager::GetAdvertisingID(true);
+    input.idfa = SDKManager::GetAdvertisingID(false);
+    input.os = Host::Device::Current().OperatingSystem;
+    co_return co_await Run<Wire>(std::move(input));
+}
+
+template <class Wire>
+Task<typename Wire::Output> RunDeviceReport(typename Wire::Input input) {
+    input.android_id = co_await SDKManager::GetAndroidId();
+    input.idfa = SDKManager::GetAdvertisingID(false);
+    input.imei = SDKManager::GetAndroidIMEI();
+    input.model = Host::Device::Current().Model;
+    input.oaid = SDKManager::GetOAID();
+    input.userAgent = SDKManager::GetUserAgent();
+    co_return co_await Run<Wire>(std::move(input));
 }
 
 }  // namespace
@@ -182,6 +205,27 @@ Task<AntiBindIdCardWire::Output> PlatformInterface::AntiBindIdCard(const Text& u
                                                                    const Text& realName) {
     return Run<AntiBindIdCardWire>(
         {.userId = SafeString(userId), .idNum = SafeString(idCard), .name = SafeString(realName)});
+}
+
+Task<NewUserReportWire::Output> PlatformInterface::NewUserReport(const Text& clientVersion,
+                                                                 const Text& clientVersionType, const Text& step,
+                                                                 std::int64_t consumeTime, const Text& serverIndex) {
+    if (Host::Preferences::GetString("NEWUSERREPORT") == "true") {
+        return Host::CompletedTask(NewUserReportWire::Output());
+    }
+    const Host::Device& device = Host::Device::Current();
+    return Run<NewUserReportWire>({
+        .sourceId = SDKManager::SourceId,
+        .mac = device.UniqueIdentifier,
+        .deviceModel = device.Model,
+        .deviceUniqueIdentifier = device.UniqueIdentifier,
+        .clientVersion = SafeString(clientVersion),
+        .clientVersionType = SafeString(clientVersionType),
+        .step = SafeString(step),
+        .consumeTime = consumeTime,
+        .osVersion = device.OperatingSystem,
+        .serverIndex = SafeString(serverIndex),
+    });
 }
 
 Task<ServerListWire::Output> PlatformInterface::Serverlist(const Text& gameId, const Text& zoneName, const Text& userId,
@@ -419,6 +463,33 @@ Task<VivoResendOrderWire::Output> PlatformInterface::VivoResendOrderI(const Text
 
 Task<OppoSignOrderWire::Output> PlatformInterface::OppoSignOrderI(const Text& orderUuid) {
     return Run<OppoSignOrderWire>({.orderUuid = orderUuid});
+}
+
+Task<AppsflyerRegisterWire::Output> PlatformInterface::AppsflyerRegister(const Text& userId,
+                                                                         const Text& registrationMethod) {
+    return RunAttributionReport<AppsflyerRegisterWire>(
+        {.userId = SafeString(userId), .registrationMethod = SafeString(registrationMethod)});
+}
+
+Task<AppsflyerinfoAddOrUpdateWire::Output> PlatformInterface::AppsflyerinfoAddOrUpdate(const Text& userId) {
+    return RunAttributionReport<AppsflyerinfoAddOrUpdateWire>({.userId = SafeString(userId)});
+}
+
+Task<ReportActivateWire::Output> PlatformInterface::ReportActivate(const Text& adType, const Text& /*oaid*/) {
+    return RunDeviceReport<ReportActivateWire>({.adType = SafeString(adType)});
+}
+
+Task<ReportRegisterWire::Output> PlatformInterface::ReportRegister(const Text& adType, const Text& /*oaid*/) {
+    return RunDeviceReport<ReportRegisterWire>({.adType = SafeString(adType)});
+}
+
+Task<ReportTwokeepWire::Output> PlatformInterface::ReportTwokeep(const Text& adType, const Text& /*oaid*/) {
+    return RunDeviceReport<ReportTwokeepWire>({.adType = SafeString(adType)});
+}
+
+Task<DeviceInfoAddOrUpdateWire::Output> PlatformInterface::DeviceInfoAddOrUpdate(const Text& userId, const Text& adType,
+                                                                                 const Text& /*oaid*/) {
+    return RunDeviceReport<DeviceInfoAddOrUpdateWire>({.adType = SafeString(adType), .userId = SafeString(userId)});
 }
 
 }  // namespace QuorPlatform

@@ -72,6 +72,11 @@ public:
     static Task<AntiBindIdCardWire::Output> AntiBindIdCard(const Text& userId, const Text& idCard,
                                                            const Text& realName);
 
+    /// Sends nothing, and succeeds at once, when the game has set the preference "NEWUSERREPORT" to "true".
+    static Task<NewUserReportWire::Output> NewUserReport(const Text& clientVersion, const Text& clientVersionType,
+                                                         const Text& step, std::int64_t consumeTime,
+                                                         const Text& serverIndex = "-1");
+
     // The login server.
 
     /// An absent `areaId` is posted as null.
@@ -145,6 +150,19 @@ public:
     static Task<VivoSignOrderWire::Output> VivoSignOrderI(const Text& orderUuid);
     static Task<VivoResendOrderWire::Output> VivoResendOrderI(const Text& orderNo);
     static Task<OppoSignOrderWire::Output> OppoSignOrderI(const Text& orderUuid);
+
+    // The install-attribution server. The device's identifiers come from the SDK manager.
+
+    static Task<AppsflyerRegisterWire::Output> AppsflyerRegister(const Text& userId, const Text& registrationMethod);
+    static Task<AppsflyerinfoAddOrUpdateWire::Output> AppsflyerinfoAddOrUpdate(const Text& userId);
+
+    // The advertising server. The device's identifiers come from the SDK manager, so `oaid` is not used.
+
+    static Task<ReportActivateWire::Output> ReportActivate(const Text& adType, const Text& oaid);
+    static Task<ReportRegisterWire::Output> ReportRegister(const Text& adType, const Text& oaid);
+    static Task<ReportTwokeepWire::Output> ReportTwokeep(const Text& adType, const Text& oaid);
+    static Task<DeviceInfoAddOrUpdateWire::Output> DeviceInfoAddOrUpdate(const Text& userId, const Text& adType,
+                                                                         const Text& oaid);
 };
 
 }  // namespace QuorPlatform

@@ -88,6 +88,8 @@ TEST_F(RequestTest, AMissingSettingIsNamedBeforeTheHookIsTold) {
     // Each setting that goes is checked before those that have gone already.
     PlatformAPISetting::ServiceCenterServerIp.reset();
     expectMissing("ServiceCenterServerIp", PlatformInterface::CustomServiceRedPoint({}, {}, {}));
+    PlatformAPISetting::AppsFlyerReportServerIp.reset();
+    expectMissing("AppsFlyerReportServerIp", PlatformInterface::AppsflyerinfoAddOrUpdate({}));
     PlatformAPISetting::PayServerInfo.reset();
     expectMissing("PayServerInfo", PlatformInterface::OppoSignOrderI({}));
     PlatformAPISetting::ClientSecret.reset();
