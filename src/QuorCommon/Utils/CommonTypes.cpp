@@ -1,6 +1,7 @@
 #include "QuorCommon/Utils/CommonTypes.h"
 
 #include "QuorCommon/Build/BuildConfig.h"
+#include "QuorCommon/Pools/CacheProcessors.h"
 
 namespace QuorCommon {
 namespace {
@@ -15,6 +16,8 @@ TypeEntry Entry() {
 std::vector<TypeEntry> CommonTypes() {
     return {
         Entry<BuildConfig, Host::Object>(),
+        Entry<SetActiveProcessor, ICacheProcessor>(),
+        Entry<SetScaleProcessor, ICacheProcessor>(),
     };
 }
 

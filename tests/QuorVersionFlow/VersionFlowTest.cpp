@@ -1,0 +1,219 @@
+#include "FlowTest.h"
+#include "Host/System/DateTime.h"
+
+namespace QuorCommon {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using enum VersionCompareResult;
+
+using VersionFlowTest = FlowTest;
+
+TEST_F(VersionFlowTest, AVersionIsFourIntegersAndKeepsItsText) {
+    for (const char* text : {"3.5.12.1", "3.5.12.1.x", " +3.05.12.1\r\n"}) {
+        const VersionObject version(text);
+        EXPECT_THAT((std::array{version.MainCode, version.SubCode, version.MainPatchCode, version.SubPatchCode}),
+                    ElementsAre(3, 5, 12, 1));
+        EXPECT_EQ(version.ToString(), text);
+        EXPECT_EQ(version.BaseVersionStr(), "3.5.0.0");
+    }
+    for (const std::string text : {"", "1.2.3", "1..2.3", "1.2.3.4x", "1.2.3.2147483648"}) {
+        log.Clear();
+        EXPECT_THROW(VersionObject{text}, Host::FormatError);
+        EXPECT_THAT(log.Errors(), ElementsAre("VersionDefine:: " + text + " parse failed"));
+    }
+    const VersionObject older("1.0.0.5");
+    const VersionObject newer("2.0.0.0");
+    EXPECT_TRUE(older.IsBeyond(newer) && newer.IsBeyond(older));
+    EXPECT_FALSE(older.IsBeyond(older));
+}
+
+TEST_F(VersionFlowTest, TheDecisionFollowsTheFirstNumberThatDiffers) {
+    Install("1.2.3.1");
+    const std::pair<const char*, VersionCompareResult> cases[] = {
+        {"0.9.9.9", Success},        {"2.0.0.0", ForceUpdate},   {"1.1.0.5", Success},    {"1.3.0.0", ForceUpdate},
+        {"1.2.0.0", UninstallPatch}, {"1.2.4.0", ForcePatch},    {"1.2.2.9", ForcePatch}, {"1.2.0.1", ForcePatch},
+        {"1.2.3.2", OptionalPatch},  {"1.2.3.0", OptionalPatch}, {"1.2.3.1", Success},    {"1.2.3.1\n", ForcePatch},
+    };
+    for (const auto& [newest, decision] : cases) {
+        EXPECT_EQ(VersionFlow::VersionCompareDecision(VersionObject(newest), true), decision) << newest;
+    }
+    EXPECT_THAT(log.Infos(), Contains("Exception ForcePatch patch file version mismatched"));
+}
+
+TEST_F(VersionFlowTest, TheLocalVersionComesFromAPatchThatFitsTheBuild) {
+    SetBuildVersion("1.2.3.1");
+    EXPECT_FALSE(VersionFlow::GetLocalVersion(true).IsFromPatch);
+    for (const char* version : {"1.2.3.1", "1.2.4.0"}) {
+        Install(version);
+        const auto local = VersionFlow::GetLocalVersion(true);
+        EXPECT_TRUE(local.IsFromPatch);
+        EXPECT_EQ(local.Obj.ToString(), version);
+    }
+    EXPECT_THAT(log.Infos(), ElementsAre("GetLocalVersion:1.2.3.1, from BuildConfig.",
+                                         "GetLocalVersion:1.2.3.1, from " + patchFolder + "/Patch.json",
+                                         "GetLocalVersion:1.2.4.0, from " + patchFolder + "/Patch.json"));
+
+    for (const auto& [version, reason] : Contents{{"1.1.9.9", "patch exist, but base version doesn't match 1.1.9.9"},
+                                                  {"1.2.2.9", "patch file expire 1.2.2.9"},
+                                                  {"1.2.3.0", "patch file expire 1.2.3.0"}}) {
+        Install(version, {{"a.bundle", "A"}});
+        log.Clear();
+        EXPECT_EQ(VersionFlow::GetLocalVersion(true).Obj.ToString(), "1.2.3.1");
+        EXPECT_THAT(log.Errors(), ElementsAre(reason, "GetLocalVersion:1.2.3.1, from BuildConfig. " + reason));
+        EXPECT_FALSE(std::filesystem::exists(patchFolder));
+    }
+
+    for (const char* unreadable : {"", "null", "{}", R"({"Version":"1.2"})"}) {
+        PutLocal("Patch.json", unreadable);
+        EXPECT_FALSE(VersionFlow::GetLocalVersion().IsFromPatch);
+        EXPECT_THAT(OnDevice(), testing::SizeIs(1));
+    }
+    SetBuildVersion("1.2");
+    EXPECT_THROW(VersionFlow::GetLocalVersion(), Host::FormatError);
+}
+
+TEST_F(VersionFlowTest, AddressesDependOnThePlatform) {
+    VersionFlow::FlowConfig = config = std::make_shared<Deployment>("https://v", "https://r");
+    EXPECT_EQ(VersionFlow::PackageUrl({"apk", "ipa"}), "apk");
+
+    options.Platform = Host::RuntimePlatform::iOS;
+    Restart();
+    EXPECT_EQ(VersionFlow::PackageUrl({"apk", "ipa"}), "ipa");
+    EXPECT_EQ(VersionFlow::GetVersionFileUrl(*config), "https://v/sample/ios/version.txt");
+    EXPECT_EQ(VersionFlow::GetPendingVersionFileUrl(*config), "https://v/sample/ios/pending.txt");
+    EXPECT_EQ(VersionFlow::GetPackageFileUrl(*config, "shop"), "https://v/sample/ios/shop/store.txt");
+    EXPECT_EQ(VersionFlow::GetPatchUrl(VersionObject("1.02.3.4")), "https://r/sample/ios/1.02.3.4");
+
+    options.Platform = Host::RuntimePlatform::Desktop;
+    Restart();
+    EXPECT_THAT([] { VersionFlow::PlatformKeyword(); }, Raises("PlatformKeyword:Desktop"));
+    EXPECT_THAT([] { VersionFlow::PackageUrl({}); }, Raises("PackageUrl:Desktop"));
+}
+
+TEST_F(VersionFlowTest, AnUpToDateClientGoesOnOnceTheServerAnswers) {
+    const auto start = Start(true);
+    RunUntil([&] { return !log.Errors().empty(); });
+    server.Put("pending.txt", "1.2.0.0\n");
+    Host::WallClock::Advance(1h);
+
+    EXPECT_TRUE(Finish(start));
+    EXPECT_THAT(view->Texts, ElementsAre("正在获取新版本信息..."));
+    EXPECT_EQ(view->Progress, 0);
+    EXPECT_THAT(reports, ElementsAre("1"));
+    EXPECT_NEAR(static_cast<double>(lastReportedTime), 3'600'000, 60'000);
+    EXPECT_THAT(log.Infos(), ElementsAre("VersionFlow Start, config:sample isPendingRelease:True",
+                                         "fetch version: " + serverFolder + "/pending.txt", "remote version:1.2.0.0\n",
+                                         "GetLocalVersion:1.2.0.0, from BuildConfig.",
+                                         "VersionCompareDecision:<color=cyan>Success</color> 0"));
+    EXPECT_FALSE(Host::Application::IsQuitRequested());
+    Host::WallClock::Advance(-1h);
+}
+
+TEST_F(VersionFlowTest, ATextThatIsNoVersionEndsInADialog) {
+    server.Put("version.txt", "<html>");
+    view->OnDialog = [] { EXPECT_FALSE(Host::Application::IsQuitRequested()); };
+    EXPECT_FALSE(Finish(Start()));
+    EXPECT_THAT(view->Dialogs, ElementsAre("version文件解析失败 pending:False"));
+    EXPECT_THAT(log.Exceptions(), testing::SizeIs(1));
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_TRUE(Host::Application::IsQuitRequested());
+
+    EXPECT_THAT([&] { Finish(VersionFlow::CheckVersionStatusInGame()); },
+                Raises("CheckVersionStatusInGame failed, see console for detail"));
+    view = nullptr;
+    EXPECT_THAT([&] { Finish(Start()); }, Raises("view is not set"));
+}
+
+TEST_F(VersionFlowTest, APatchThatIsNoLongerPublishedIsRemoved) {
+    Install("1.2.3.1", {{"a.bundle", "A"}});
+    server.Put("version.txt", "1.2.0.0");
+    EXPECT_TRUE(Finish(Start()));
+    EXPECT_THAT(OnDevice(), IsEmpty());
+}
+
+TEST_F(VersionFlowTest, TheCheckInGameAsksAgainAndReadsNoPatchFile) {
+    server.Publish("1.2.3.1", {{"a.bundle", "A"}});
+    ASSERT_TRUE(Finish(Start()));
+    PutLocal("a.bundle", "damaged");
+    EXPECT_EQ(Finish(VersionFlow::CheckVersionStatusInGame()), Success);
+    server.Put("version.txt", "1.2.3.2");
+    EXPECT_EQ(Finish(VersionFlow::CheckVersionStatusInGame()), OptionalPatch);
+}
+
+class ForcedUpdateTest : public FlowTest {
+protected:
+    using Override = std::pair<bool, Text>;
+
+    ForcedUpdateTest() {
+        server.Put("version.txt", "1.3.0.0");
+        server.Put("shop/store.txt", "market://game");
+    }
+
+    /// Runs the flow until it has opened an address or asked to quit, and gives the address or "quit".
+    std::string Outcome() {
+        Relaunch();
+        const auto start = Start();
+        RunUntil([] { return Host::Application::IsQuitRequested() || !Host::Application::OpenedUrls().empty(); });
+        RunFrames(10);
+        EXPECT_FALSE(start.IsDone());
+        return Host::Application::IsQuitRequested() ? "quit" : Host::Application::OpenedUrls().at(0);
+    }
+
+    Support::ScopedValue<std::function<Override()>> overrideHook{VersionFlow::OnGetOverridePkgUrlFunc};
+    Support::ScopedValue<std::function<bool()>> customHook{VersionFlow::OnCustomForceUpdateFunc};
+};
+
+TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
+    EXPECT_EQ(Outcome(), "market://game");
+    EXPECT_THAT(view->Dialogs, ElementsAre("版本错误，请下载1.3.0.0"));
+
+    VersionFlow::OnCustomForceUpdateFunc = [] { return false; };
+    VersionFlow::OnGetOverridePkgUrlFunc = [] { return Override{false, "ignored"}; };
+    EXPECT_EQ(Outcome(), "market://game");
+
+    server.Put("shop/store.txt", "");
+    EXPECT_EQ(Outcome(), "quit");
+
+    VersionFlow::OnGetOverridePkgUrlFunc = []() -> Override { throw Host::Error("The SDK is gone"); };
+    EXPECT_EQ(Outcome(), "quit");
+    EXPECT_THAT(log.Errors(), ElementsAre("The SDK is gone"));
+}
+
+TEST_F(ForcedUpdateTest, AnOverrideWithoutAnAddressIsAskedAgainAfterADialog) {
+    std::vector<Text> answers{"", std::nullopt, "https://sdk/game"};
+    std::size_t calls = 0;
+    VersionFlow::OnGetOverridePkgUrlFunc = [&] { return Override{true, answers.at(calls++)}; };
+    EXPECT_EQ(Outcome(), "https://sdk/game");
+    EXPECT_THAT(view->Dialogs,
+                ElementsAre(StartsWith("版本错误"), "获取强更地址失败，请重试", "获取强更地址失败，请重试"));
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("version.txt"));
+}
+
+TEST_F(ForcedUpdateTest, ACustomUpdateLeavesNothingToDo) {
+    bool wasCalled = false;
+    VersionFlow::OnCustomForceUpdateFunc = [&] { return wasCalled = true; };
+    VersionFlow::OnGetOverridePkgUrlFunc = [] { return Override{true, "https://sdk/game"}; };
+    const auto start = Start();
+    RunUntil([&] { return wasCalled; });
+    RunFrames(10);
+    EXPECT_FALSE(start.IsDone() || Host::Application::IsQuitRequested());
+    EXPECT_THAT(Host::Application::OpenedUrls(), IsEmpty());
+}
+
+TEST_F(VersionFlowTest, TheDefaultTranslatorNeverFails) {
+    VersionFlowDefaultTranslator translator;
+    EXPECT_EQ(translator.Translate(VersionFlowTextEnum::VersionFileProblem, {"{0}", "b"}), "version文件有问题 {0} b");
+    EXPECT_EQ(translator.Translate(VersionFlowTextEnum::VersionFileProblem, {"a"}), "");
+    EXPECT_EQ(translator.Translate(static_cast<VersionFlowTextEnum>(12), {}), "");
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(StartsWith("VersionFlow DefaultTranslate:: VersionFileProblem [a] translate failed!\n"),
+                            StartsWith("VersionFlow DefaultTranslate:: 12 [] translate failed!\n")));
+}
+
+}  // namespace
+}  // namespace QuorCommon
