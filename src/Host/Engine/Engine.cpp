@@ -13,6 +13,21 @@
 #include "Host/System/ScopeExit.h"
 
 namespace Host {
+namespace {
+
+std::vector<void (*)()>& LoadFunctions() {
+    static std::vector<void (*)()> functions;
+    return functions;
+}
+
+}  // namespace
+
+RunOnLoad::RunOnLoad(void (*function)()) {
+    LoadFunctions().push_back(function);
+    if (Engine::IsRunning()) {
+        function();
+    }
+}
 
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
@@ -27,6 +42,9 @@ Engine::Engine(EngineOptions options)
     Files::CreateFolder(_options.PersistentDataPath);
     SynchronizationContext::SetCurrent(_mainQueue);
     _current = this;
+    for (const auto function : LoadFunctions()) {
+        Log::Guard(function);
+    }
 }
 
 Engine::~Engine() {

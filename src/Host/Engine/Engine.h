@@ -96,6 +96,12 @@ private:
     bool _isEnding = false;
 };
 
+/// A static one of these has every engine run the function on the main thread as it starts, before the first scene.
+class RunOnLoad {
+public:
+    explicit RunOnLoad(void (*function)());
+};
+
 /// The current engine's one `T`, made on first use: the home of a static class's private state. It outlives the scene
 /// and the tasks. Main thread only.
 template <class T>

@@ -198,6 +198,7 @@ void SceneObject::MarkActivity(std::vector<Component*>& affected) {
         return;
     }
     _isActiveInHierarchy = isActive;
+    _deactivationCount += isActive ? 0 : 1;
     affected.insert(affected.end(), _components.begin(), _components.end());
     for (const auto& child : _children) {
         child->MarkActivity(affected);

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -67,6 +68,9 @@ public:
     bool ActiveSelf() const { return _isActiveSelf; }
     bool ActiveInHierarchy() const { return _isActiveInHierarchy; }
     void SetActive(bool isActive);
+
+    /// How often the object has stopped being active in the hierarchy, for those who look only once a frame.
+    std::uint32_t DeactivationCount() const { return _deactivationCount; }
 
     /// `configure` gives the component its settings, as scene data would, before any callback runs.
     template <std::derived_from<Component> T, std::invocable<T&> Configure>
@@ -155,6 +159,7 @@ private:
     Ref<SceneObject> _parent;
     std::vector<Ref<SceneObject>> _children;
     std::vector<Component*> _components;
+    std::uint32_t _deactivationCount = 0;
     bool _isTemplate = false;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;

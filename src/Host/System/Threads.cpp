@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include <boost/stacktrace/stacktrace.hpp>
+
 namespace Host {
 
 std::int32_t ManagedThreadId() {
@@ -14,6 +16,10 @@ std::int32_t ManagedThreadId() {
 
 std::int64_t NativeThreadId() {
     return gettid();
+}
+
+std::string CurrentCallStack() {
+    return boost::stacktrace::to_string(boost::stacktrace::stacktrace());
 }
 
 }  // namespace Host

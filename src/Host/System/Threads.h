@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Host {
 
@@ -9,5 +10,8 @@ std::int32_t ManagedThreadId();
 
 /// The operating system's number for the calling thread.
 std::int64_t NativeThreadId();
+
+/// The calling thread's call stack, one frame a line. A function without an exported name shows as its address.
+std::string CurrentCallStack();
 
 }  // namespace Host

@@ -1,7 +1,18 @@
+#include "QuorCommon/Helpers/CallbackQueue.h"
+#include "QuorCommon/Helpers/DelayAction.h"
+#include "QuorCommon/Helpers/IntervalTrigger.h"
 #include "QuorCommon/Helpers/NullableAction.h"
+#include "QuorCommon/Helpers/SingletonComponent.h"
+#include "QuorCommon/Helpers/StampGenerator.h"
 #include "Support/EngineTest.h"
 
 namespace QuorCommon {
+
+struct Director : SingletonComponent<Director> {
+    using SingletonComponent::AddComponent;
+    using SingletonComponent::Awake;
+};
+
 namespace {
 
 TEST(NullableActionTest, RunsInOrderAndRemovesTheLastOccurrence) {
@@ -40,6 +51,81 @@ TEST(NullableActionTest, AnActionMayChangeOrDestroyTheEvent) {
     event->Invoke();
     EXPECT_EQ(calls, "acc");
     EXPECT_FALSE(event);
+}
+
+TEST(CallbackQueueTest, RunsOneCallbackATriggerOldestFirst) {
+    std::string calls;
+    CallbackQueue queue;
+    queue.Enqueue([&] {
+        queue.Enqueue([&] { calls += 'c'; });
+        calls += 'a';
+    });
+    queue.Enqueue([&] { calls += 'b'; });
+    for (int i = 0; i < 4; ++i) {
+        queue.Trigger();
+        calls += '.';
+    }
+    EXPECT_EQ(calls, "a.b.c..");
+}
+
+TEST(IntervalTriggerTest, NeedsMoreThanTheIntervalAndDropsTheExcess) {
+    std::string calls;
+    IntervalTrigger trigger([&] { calls += '!'; }, 1);
+    for (const float step : {1.0f, 0.9f, 0.6f, 0.6f}) {
+        calls += '.';
+        trigger.Update(step);
+    }
+    EXPECT_EQ(calls, "..!..!");
+}
+
+TEST(StampGeneratorTest, GoesFromTheMaximumToZero) {
+    StampGenerator small(3);
+    for (const int expected : {1, 2, 3, 0, 1}) {
+        EXPECT_EQ(small.GetStamp(), expected);
+    }
+    StampGenerator full;
+    for (int count = 1; count <= 257; ++count) {
+        ASSERT_EQ(full.GetStamp(), count % 256);
+    }
+}
+
+using HelperComponentsTest = Support::EngineTest;
+
+TEST_F(HelperComponentsTest, ADelayActionHidesOrDestroysAfterMoreThanItsTime) {
+    const auto original = SceneObject::CreateTemplate("Spark");
+    original->AddComponent<DelayAction>()->Time = 2;
+    const auto spark = SceneObject::Instantiate(original);
+    const auto delay = spark->GetComponent<DelayAction>();
+    RunFrames(2, 1);
+    delay->Reset();
+    RunFrames(2, 1);
+    EXPECT_TRUE(spark->ActiveSelf());
+    RunFrames(1, 1);
+    EXPECT_FALSE(spark->ActiveSelf());
+
+    delay->ActionEnum = DelayAction::DelayActionEnum::Destroy;
+    spark->SetActive(true);
+    RunFrames(2, 1);
+    EXPECT_TRUE(spark);
+    RunFrames(1, 1);
+    EXPECT_FALSE(spark);
+}
+
+TEST_F(HelperComponentsTest, TheFirstSingletonStaysUntilItIsDestroyed) {
+    const auto first = SceneObject::Create("First")->AddComponent<Director>();
+    first->Awake();
+    const auto second = SceneObject::Create("Second")->AddComponent<Director>();
+    EXPECT_EQ(log.All(), "Cannot have two instances of a SingletonComponent : QuorCommon.Director.\n");
+    Host::DestroyImmediate(second);
+    EXPECT_EQ(Director::Instance(), first);
+
+    const auto partner = first->AddComponent<DelayAction>();
+    EXPECT_EQ(first->AddComponent<DelayAction>(), partner);
+
+    Host::DestroyImmediate(first);
+    EXPECT_FALSE(Director::Exists() || Director::Instance());
+    const auto third = SceneObject::Create("Third")->AddComponent<Director>();
+    EXPECT_EQ(Director::Instance(), third);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "QuorCommon/StateMachine/StateMachine.h"
+
+#include <algorithm>
+
+#include "Host/Engine/Log.h"
+#include "Host/System/Errors.h"
+
+namespace QuorCommon {
+
+StateMachine::StateMachine(bool enableDebug, std::string name) : EnableDebug(enableDebug), Name(std::move(name)) {}
+
+StateMachine::~StateMachine() {
+    for (const auto& told : _told) {
+        if (const StatePtr state = told.lock(); state && state->FSM() == this) {
+            state->SetFSM(nullptr);
+        }
+    }
+}
+
+void StateMachine::Init(std::shared_ptr<const StateList> states) {
+    _stateList = std::move(Host::Require(states, "The list of states"));
+    _stateDictionary.clear();
+    std::erase_if(_told, [](const auto& told) { return told.expired(); });
+    for (const StatePtr& state : *_stateList) {
+        if (Host::Require(state, "A state")->FSM() != this) {
+            state->SetFSM(this);
+            _told.push_back(state);
+        }
+        if (!_stateDictionary.emplace(state->ToString(), state).second) {
+            throw Host::ArgumentError("An item with the same key has already been added. Key: " + state->ToString());
+        }
+    }
+}
+
+void StateMachine::Init(std::shared_ptr<const StateList> states, const std::string& defaultState,
+                        std::any defaultStateParam) {
+    Init(std::move(states));
+    ChangeState(defaultState, defaultStateParam);
+}
+
+void StateMachine::ForceChangeState(const std::string& stateName, std::any param) {
+    ChangeState(stateName, param);
+    _pendingStateChange.reset();
+}
+
+void StateMachine::ForceChangeStateByIndex(int index, std::any param) {
+    ChangeState(Host::ToString(Host::At(*_stateList, index)), param);
+}
+
+void StateMachine::PendingChangeState(std::string stateName, std::any param) {
+    _pendingStateChange = std::move(stateName);
+    _pendingStateParam = std::move(param);
+}
+
+// A state is called through a copy of its pointer, since it may change the state or give the machine new ones.
+
+void StateMachine::Update() {
+    if (const Text pending = std::exchange(_pendingStateChange, std::nullopt)) {
+        ChangeState(*pending, std::exchange(_pendingStateParam, {}));
+    }
+    if (const StatePtr current = _currentState) {
+        current->Update();
+    }
+}
+
+void StateMachine::Destroy() {
+    if (const StatePtr current = _currentState) {
+        current->OnExit();
+    }
+}
+
+void StateMachine::ChangeState(const std::string& stateName, const std::any& param) {
+    if (_currentState && _currentState->ToString() == stateName) {
+        return;
+    }
+    const StatePtr next = GetStateByName(stateName);
+    if (!next) {
+        throw Host::ArgumentError("fsm: Invalid state name " + stateName);
+    }
+    if (const StatePtr current = _currentState) {
+        current->OnExit();
+    }
+    _previousState = std::exchange(_currentState, next);
+    if (EnableDebug) {
+        Host::Log::Info(Host::Format("{0} Change state from {1} to {2}", Name, _previousState, next));
+    }
+    next->OnEnter(param);
+    OnStateChanged.Invoke(_previousState, _currentState);
+}
+
+StateMachine::StatePtr StateMachine::GetStateByName(const std::string& stateName) const {
+    const auto found = _stateDictionary.find(stateName);
+    return found != _stateDictionary.end() ? found->second : nullptr;
+}
+
+bool StateMachine::CheckCurrentState(int index) const {
+    return Host::At(*_stateList, index) == _currentState;
+}
+
+int StateMachine::GetCurrentStateIndex() const {
+    return IndexOf([this](const StatePtr& state) { return state == _currentState; });
+}
+
+int StateMachine::IndexOf(const std::function<bool(const StatePtr&)>& test) const {
+    const auto found = std::ranges::find_if(*_stateList, test);
+    return found != _stateList->end() ? static_cast<int>(found - _stateList->begin()) : -1;
+}
+
+}  // namespace QuorCommon

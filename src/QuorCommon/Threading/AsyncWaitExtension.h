@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Host/Engine/Component.h"
+#include "Host/Engine/Task.h"
+#include "QuorCommon/HostTypes.h"
+
+namespace QuorCommon {
+
+struct [[nodiscard]] WaitForUpdateCustomRunner {
+    Ref<Host::Component> CoroutineRunner;
+
+    Host::Detail::Awaiter<void> operator co_await() const;
+};
+
+struct [[nodiscard]] WaitForSecondCustomRunner {
+    Ref<Host::Component> CoroutineRunner;
+    float Time = 0;  ///< Seconds of scaled time.
+
+    Host::Detail::Awaiter<void> operator co_await() const;
+};
+
+/// Waits that a component carries: `co_await AsyncWaitExtension::WaitForSeconds(this, 2)`.
+///
+/// The waiter is never resumed once the runner is destroyed or its scene object deactivated, so a component's
+/// coroutine may go on using `this` afterwards. The exception is a runner that is not active and enabled when the
+/// wait begins: that is warned about, and the wait is then an ordinary one.
+class AsyncWaitExtension {
+public:
+    static WaitForUpdateCustomRunner WaitForUpdate(Ref<Host::Component> runner) { return {std::move(runner)}; }
+    static WaitForSecondCustomRunner WaitForSeconds(Ref<Host::Component> runner, float time) {
+        return {std::move(runner), time};
+    }
+
+    /// Begins the wait, as `co_await` does.
+    static Task<> GetAwaiter(const WaitForUpdateCustomRunner& instruction);
+    static Task<> GetAwaiter(const WaitForSecondCustomRunner& instruction);
+
+private:
+    static Task<> GetAwaiterReturnVoid(float seconds, Ref<Host::Component> runner);
+};
+
+}  // namespace QuorCommon

@@ -1,0 +1,114 @@
+#include "QuorCommon/StateMachine/StateMachine.h"
+
+#include <gmock/gmock.h>
+
+#include "Host/System/Errors.h"
+#include "Support/LogRecorder.h"
+
+namespace QuorCommon {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+struct TracingState : State<Trace*> {
+    using State::State;
+
+    void OnEnter(const std::any& param) override {
+        Owner()->push_back("enter " + ToString() + (param.has_value() ? std::any_cast<const char*>(param) : ""));
+    }
+    void OnExit() override { Owner()->push_back("exit " + ToString()); }
+    void Update() override { Owner()->push_back("update " + ToString()); }
+};
+
+struct Idle : TracingState {
+    using TracingState::TracingState;
+};
+
+struct Walk : Idle {
+    using Idle::Idle;
+};
+
+/// Leaves as soon as it is entered.
+struct Trip : TracingState {
+    using TracingState::TracingState;
+    void OnEnter(const std::any&) override { FSM()->ForceChangeState<Walk>(); }
+};
+
+class StateMachineTest : public testing::Test {
+protected:
+    StateMachineTest() {
+        machine.OnStateChanged += [this](const auto& previous, const auto& current) {
+            trace.push_back(Host::Format("{0}>{1}", previous, current));
+        };
+    }
+
+    Trace Taken() { return std::exchange(trace, {}); }
+
+    Support::LogRecorder log;
+    Trace trace;
+    std::shared_ptr<StateMachine::StateList> states = std::make_shared<StateMachine::StateList>(StateMachine::StateList{
+        std::make_shared<Walk>(&trace), std::make_shared<Idle>(&trace), std::make_shared<Trip>(&trace)});
+    StateMachine machine{true, "Hero"};
+};
+
+TEST_F(StateMachineTest, AChangeExitsThenEntersThenTells) {
+    machine.Init<Idle>(states, "!");
+    machine.ForceChangeState("Idle");
+    machine.ForceChangeState<Walk>();
+    machine.Destroy();
+    EXPECT_THAT(trace, ElementsAre("enter Idle!", ">Idle", "exit Idle", "enter Walk", "Idle>Walk", "exit Walk"));
+    EXPECT_THAT(log.Infos(), ElementsAre("Hero Change state from  to Idle", "Hero Change state from Idle to Walk"));
+
+    EXPECT_EQ(machine.PreviousStateName(), "Idle");
+    EXPECT_EQ(machine.GetState<Walk>(), machine.CurrentState());
+    EXPECT_TRUE(machine.CheckCurrentState<Walk>() && machine.CheckCurrentState(0));
+    EXPECT_FALSE(machine.CheckCurrentState<Idle>() || machine.CheckCurrentState(1));
+    EXPECT_EQ(machine.GetStateIndex<Idle>(), 1);
+    EXPECT_EQ(machine.GetStateIndex<TracingState>(), -1);
+    std::swap(states->front(), states->back());
+    EXPECT_EQ(machine.GetCurrentStateIndex(), 2);
+}
+
+TEST_F(StateMachineTest, TheLastPendingChangeRunsUnlessOneIsForcedByName) {
+    machine.Init(states);
+    machine.PendingChangeState("Nowhere");
+    machine.PendingChangeState<Walk>("!");
+    machine.ForceChangeStateByIndex(1);
+    EXPECT_THAT(Taken(), ElementsAre("enter Idle", ">Idle"));
+    machine.Update();
+    EXPECT_THAT(Taken(), ElementsAre("exit Idle", "enter Walk!", "Idle>Walk", "update Walk"));
+
+    machine.PendingChangeState<Idle>();
+    machine.ForceChangeState<Walk>();
+    machine.Update();
+    EXPECT_THAT(Taken(), ElementsAre("update Walk"));
+}
+
+TEST_F(StateMachineTest, AChangeFromInsideAChangeRunsNested) {
+    machine.Init(states, "Trip");
+    EXPECT_THAT(trace, ElementsAre("exit Trip", "enter Walk", "Trip>Walk", "Trip>Walk"));
+}
+
+TEST_F(StateMachineTest, BadRequestsLeaveTheMachineAsItWas) {
+    machine.Update();
+    machine.Destroy();
+    EXPECT_EQ(machine.CurrentStateName() + machine.PreviousStateName(), "nullnull");
+    EXPECT_EQ(machine.GetCurrentStateIndex(), -1);
+    EXPECT_THROW(machine.CheckCurrentState(0), Host::RangeError);
+
+    machine.Init<Idle>(states);
+    Taken();
+    machine.PendingChangeState("Fly");
+    EXPECT_THAT([&] { machine.Update(); }, testing::ThrowsMessage<Host::Error>("fsm: Invalid state name Fly"));
+    EXPECT_THROW(machine.ForceChangeStateByIndex(3), Host::RangeError);
+    machine.Update();
+    EXPECT_THAT(trace, ElementsAre("update Idle"));
+
+    states->push_back(std::make_shared<Idle>(&trace));
+    EXPECT_THROW(StateMachine().Init(states), Host::ArgumentError);
+    EXPECT_EQ(states->front()->FSM(), nullptr) << "it must not point at the machine that is gone";
+}
+
+}  // namespace
+}  // namespace QuorCommon
