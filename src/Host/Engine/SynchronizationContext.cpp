@@ -23,11 +23,17 @@ void WorkQueue::Post(std::function<void()> work) {
     const std::scoped_lock lock(_mutex);
     if (!_isClosed) {
         _posted.push_back(std::move(work));
+        _hasWork = true;
     }
 }
 
 void WorkQueue::RunPosted() {
+    // A frame that finds nothing takes no lock, and so never puts a posting thread to sleep.
+    if (!_hasWork) {
+        return;
+    }
     std::unique_lock lock(_mutex);
+    _hasWork = false;
     const auto batch = std::exchange(_posted, {});
     lock.unlock();
     for (const auto& work : batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,7 @@ public:
 private:
     std::mutex _mutex;
     std::vector<std::function<void()>> _posted;
+    std::atomic<bool> _hasWork = false;
     bool _isClosed = false;
 };
 
