@@ -81,9 +81,10 @@ int DebugConsole::FontSize() {
 }
 
 void DebugConsole::ExecuteCommand(std::string_view command) {
+    const Ref<DebugConsole>& console = Host::EngineState<TheConsole>().Instance;
     const std::size_t blank = command.find(' ');
     const std::string_view name = command.substr(0, blank);
-    if (blank != std::string_view::npos && GetInstance()->_listStrCmds.contains(name)) {
+    if (blank != std::string_view::npos && console && console->_listStrCmds.contains(name)) {
         const std::string argument = Host::CommandRegistry::Quote(command.substr(blank + 1));
         Host::CommandRegistry::Execute(Host::Format("{0} {1}", name, argument));
     } else {

@@ -39,8 +39,9 @@ void StateMachine::Init(std::shared_ptr<const StateList> states, const std::stri
 }
 
 void StateMachine::ForceChangeState(const std::string& stateName, std::any param) {
-    ChangeState(stateName, param);
-    _pendingStateChange.reset();
+    if (ChangeState(stateName, param)) {
+        _pendingStateChange.reset();
+    }
 }
 
 void StateMachine::ForceChangeStateByIndex(int index, std::any param) {
@@ -55,8 +56,9 @@ void StateMachine::PendingChangeState(std::string stateName, std::any param) {
 // A state is called through a copy of its pointer, since it may change the state or give the machine new ones.
 
 void StateMachine::Update() {
-    if (const Text pending = std::exchange(_pendingStateChange, std::nullopt)) {
-        ChangeState(*pending, std::exchange(_pendingStateParam, {}));
+    const Text pending = std::exchange(_pendingStateChange, std::nullopt);
+    if (pending && !ChangeState(*pending, std::exchange(_pendingStateParam, {}))) {
+        return;
     }
     if (const StatePtr current = _currentState) {
         current->Update();
@@ -69,23 +71,30 @@ void StateMachine::Destroy() {
     }
 }
 
-void StateMachine::ChangeState(const std::string& stateName, const std::any& param) {
+bool StateMachine::ChangeState(const std::string& stateName, const std::any& param) {
     if (_currentState && _currentState->ToString() == stateName) {
-        return;
+        return true;
     }
     const StatePtr next = GetStateByName(stateName);
     if (!next) {
         throw Host::ArgumentError("fsm: Invalid state name " + stateName);
     }
+    const std::weak_ptr<void> lifetime = _lifetime;
     if (const StatePtr current = _currentState) {
         current->OnExit();
+    }
+    if (lifetime.expired()) {
+        return false;
     }
     _previousState = std::exchange(_currentState, next);
     if (EnableDebug) {
         Host::Log::Info(Host::Format("{0} Change state from {1} to {2}", Name, _previousState, next));
     }
     next->OnEnter(param);
-    OnStateChanged.Invoke(_previousState, _currentState);
+    if (!lifetime.expired()) {
+        OnStateChanged.Invoke(_previousState, _currentState);
+    }
+    return !lifetime.expired();
 }
 
 StateMachine::StatePtr StateMachine::GetStateByName(const std::string& stateName) const {

@@ -17,7 +17,7 @@ namespace QuorCommon {
 ///
 /// A change runs the old state's `OnExit`, the new one's `OnEnter` and then the event; one that is asked for from any
 /// of those runs nested inside it. A change to the current state does nothing. An unknown name raises an
-/// `ArgumentError` and an index outside the list a `RangeError`. A state must not destroy the machine that calls it.
+/// `ArgumentError` and an index outside the list a `RangeError`. A state or a handler may even destroy the machine.
 class StateMachine {
 public:
     using StatePtr = std::shared_ptr<IState>;
@@ -112,7 +112,9 @@ private:
     static bool IsExactly(const IState* state, const std::type_info& type) { return state && typeid(*state) == type; }
 
     int IndexOf(const std::function<bool(const StatePtr&)>& test) const;
-    void ChangeState(const std::string& stateName, const std::any& param);
+
+    /// Gives false when the machine did not survive the change.
+    bool ChangeState(const std::string& stateName, const std::any& param);
 
     std::map<std::string, StatePtr> _stateDictionary;
     std::shared_ptr<const StateList> _stateList = std::make_shared<StateList>();
@@ -123,6 +125,7 @@ private:
 
     /// Every state that has been told of this machine, also by an earlier `Init`.
     std::vector<std::weak_ptr<IState>> _told;
+    std::shared_ptr<void> _lifetime = std::make_shared<char>();
 };
 
 }  // namespace QuorCommon

@@ -247,17 +247,11 @@ void Timer::Tick(float deltaTime) {
 }
 
 void Timer::TryKill() {
-    if (_currentState != State::Killed) {
-        Kill();
+    if (!_manager) {
+        SetCurrentState(State::Killed);  // A timer may outlive its manager and the engine.
+    } else if (_currentState != State::Killed) {
+        _manager->KillTimer(*this);
     }
-}
-
-void Timer::Kill() {
-    // Queued first, so that the timer leaves even when its callback fails. It may outlive its manager and the engine.
-    if (_manager) {
-        _manager->QueueRemoval(*this);
-    }
-    SetCurrentState(State::Killed);
 }
 
 }  // namespace QuorCommon

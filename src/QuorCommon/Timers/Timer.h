@@ -125,7 +125,6 @@ private:
     TimerPtr Launch(Text layer, bool autoStart);
     void Tick(float deltaTime);
     void TryKill();
-    void Kill();
 
     // What every tick reads stands together.
     State _currentState = State::Idle;

@@ -34,9 +34,11 @@ void TimerManager::AddTimer(TimerPtr timer) {
     _leaving.reserve(_currentList.capacity());
 }
 
-void TimerManager::QueueRemoval(Timer& timer) {
+void TimerManager::KillTimer(Timer& timer) {
+    // Marked first, so that the timer leaves even when its callback fails.
     timer._isPendingDelete = true;
     _hasPendingDelete = true;
+    timer.SetCurrentState(Timer::State::Killed);
 }
 
 // The next two walk by position, and only as far as the list reached at first: callbacks append to it.
@@ -54,7 +56,7 @@ void TimerManager::Update() {
 void TimerManager::KillTimerByLayer(Text layer) {
     for (std::size_t i = 0, count = _currentList.size(); i < count; ++i) {
         if (_currentList[i]->Layer() == layer) {
-            _currentList[i]->Kill();
+            KillTimer(*_currentList[i]);
         }
     }
 }

@@ -29,7 +29,7 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
 
     void AddTimer(TimerPtr timer);
-    void QueueRemoval(Timer& timer);
+    void KillTimer(Timer& timer);
     void KillTimerByLayer(Text layer);
     void RemoveKilled();
 

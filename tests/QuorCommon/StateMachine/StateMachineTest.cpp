@@ -90,6 +90,25 @@ TEST_F(StateMachineTest, AChangeFromInsideAChangeRunsNested) {
     EXPECT_THAT(trace, ElementsAre("exit Trip", "enter Walk", "Trip>Walk", "Trip>Walk"));
 }
 
+TEST_F(StateMachineTest, AStateOrAHandlerMayDestroyTheMachine) {
+    struct Dead : State<std::unique_ptr<StateMachine>*> {
+        using State::State;
+        void OnEnter(const std::any&) override { Owner()->reset(); }
+    };
+    auto mortal = std::make_unique<StateMachine>();
+    states->push_back(std::make_shared<Dead>(&mortal));
+    mortal->Init(states);
+    mortal->PendingChangeState<Dead>();
+    mortal->Update();
+    EXPECT_FALSE(mortal);
+
+    mortal = std::make_unique<StateMachine>();
+    mortal->Init(states);
+    mortal->OnStateChanged += [&](auto, auto) { mortal.reset(); };
+    mortal->ForceChangeState<Idle>();
+    EXPECT_FALSE(mortal);
+}
+
 TEST_F(StateMachineTest, BadRequestsLeaveTheMachineAsItWas) {
     machine.Update();
     machine.Destroy();
