@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QuorPlatform/Core/Requests/AccountServerRequests.h"
+#include "QuorPlatform/SDK/Channels/OverseasChannel.h"
+
+namespace QuorPlatform {
+
+/// For overseas builds whose accounts live on the publisher's platform. A guest's name and password stay on the
+/// device, in protected storage.
+class FirebaseChannel : public OverseasChannel {
+public:
+    /// The game's hook for `DoGuestBind`.
+    static inline std::function<void()> OnDoGuestAccountBind;
+
+    /// The game's hook, which may be unset, for a Game Center user other than the last one.
+    static inline std::function<void()> OnGameCenterUserChanged;
+
+    // A guest login needs both: it awaits the first before it begins, and hands the platform's answer to the second.
+    std::function<Task<std::int32_t>()> VexaBindGues;
+    std::function<void(const QuorPlatform::Login::Output&)> OutAction;
+
+    ChannelType Channel() const override { return ProviderOfApproach(); }
+    bool IsGuestAccount() const override { return _userLoginApproach == UserLoginApproach::VexaGuest; }
+
+    /// Signs in at Google and starts the push client.
+    Task<ChannelResult> Init() override;
+
+    void DoGuestBind() override;
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() override;
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() override;
+
+    /// Registers a guest first when the device has none.
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() override;
+
+    void OnGameCenterInit(bool success) override;
+
+    // The device's guest. Empty when there is none.
+    static std::string VexaGuestAccount();
+    static void SetVexaGuestAccount(const std::string& value);
+    static std::string VexaGuestPass();
+    static void SetVexaGuestPass(const std::string& value);
+    static void ClearVexaGuestInfo();
+
+private:
+    static Task<bool> RegisterGuest();
+
+    std::string _currentUserId;
+};
+
+}  // namespace QuorPlatform
