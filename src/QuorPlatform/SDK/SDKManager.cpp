@@ -38,7 +38,7 @@ struct ManagerState {
     std::optional<Task<ChannelResult>> LastInit;
     std::weak_ptr<ISDKChannel> LastInitChannel;
 
-    std::uint64_t LoginsBegun = 0;
+    int RunningLogins = 0;
 };
 
 ManagerState& State() {
@@ -79,8 +79,8 @@ void LogCallback(std::string_view message, std::string_view text) {
 // The engine messages.
 
 void OnInit(const std::string& text) {
-    const bool isGoogleIdToken = ChannelAs<OverseasChannel>() && text != Answers::Failed;
-    LogCallback("onInitCallBack", isGoogleIdToken ? "" : text);
+    const bool mayBeGoogleIdToken = ChannelAs<OverseasChannel>() || OverseasChannel::HasAskedGoogle();
+    LogCallback("onInitCallBack", mayBeGoogleIdToken && text != Answers::Failed ? "" : text);
     Channel()->OnInitCallback(text);
 }
 
@@ -220,7 +220,7 @@ Task<ChannelResult> SDKManager::Init() {
         co_return {true, ""};
     }
     if (!state.Instance) {
-        const auto receiver = Host::SceneObject::Create(SceneObjectName);
+        const auto receiver = SceneObject::Create(SceneObjectName);
         receiver->IsPersistent = true;
         state.Instance = receiver->AddComponent<SDKManager>();
     }
@@ -237,18 +237,18 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     isWait = false;
     isWaitLogin = false;
 
-    // A login that a newer one has replaced leaves the flag to that one.
-    const Host::ScopeExit stopWaiting([login = ++State().LoginsBegun] {
-        if (login == State().LoginsBegun || AccountInfo()) {
-            isWaitLogin = false;
-        }
-    });
+    // A login that a newer one has cancelled leaves the flag set for that one.
+    ++State().RunningLogins;
+    const Host::ScopeExit stopWaiting([] { isWaitLogin = --State().RunningLogins > 0 && !AccountInfo(); });
     while (!AccountInfo()) {
         isWaitLogin = true;
         Host::Log::Info("SDKManager::_Login");
         const auto attempt = Channel()->Login();
         const bool hasWaited = !attempt.IsDone();
-        SetAccountInfo(co_await attempt);
+        // A failed try does not undo an account that has come another way during the wait.
+        if (auto account = co_await attempt; account || !AccountInfo()) {
+            SetAccountInfo(std::move(account));
+        }
         if (ChannelAs<PlayfabChannel>()) {
             break;
         }

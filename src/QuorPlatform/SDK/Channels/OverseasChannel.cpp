@@ -1,5 +1,6 @@
 #include "QuorPlatform/SDK/Channels/OverseasChannel.h"
 
+#include "Host/Engine/Engine.h"
 #include "Host/Engine/Waits.h"
 #include "Host/Mobile/GameCenter.h"
 #include "PushHttp/PushHelper.h"
@@ -9,6 +10,13 @@
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
+namespace {
+
+struct GoogleSignIn {
+    bool WasAsked = false;
+};
+
+}  // namespace
 
 ChannelType OverseasChannel::ProviderOfApproach() const {
     switch (_userLoginApproach) {
@@ -98,8 +106,13 @@ void OverseasChannel::OnGameCenterInit(bool success) {
     _gameCenterInitSuccess = success;
 }
 
+bool OverseasChannel::HasAskedGoogle() {
+    return Host::EngineState<GoogleSignIn>().WasAsked;
+}
+
 Task<bool> OverseasChannel::SignInAtGoogle() {
     const auto self = shared_from_this();
+    Host::EngineState<GoogleSignIn>().WasAsked = true;
     const auto answer = co_await _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName}); });
     if (answer.Success) {
         _googleIdToken = answer.Message;

@@ -1,7 +1,6 @@
 #include "QuorPlatform/SDK/Channels/VexaBridgeChannel.h"
 
 #include "Host/Engine/Log.h"
-#include "Host/System/ScopeExit.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
@@ -58,13 +57,19 @@ void VexaBridgeChannel::OnLoginCallback(const std::string& ret) {
 
 void VexaBridgeChannel::OnPayCallback(const std::string& ret) {
     // `Channel` raises after a choice that the adapter does not know. The player's payment must end all the same.
-    const Host::ScopeExit endPayment([&] {
-        _OnPay([&] {
-            Host::Log::Info(ret);
-            return Answers::PairedPayResult(ret, "9000");
-        });
+    std::exception_ptr failure;
+    try {
+        PlatformAPISetting::Channel = Channel();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    _OnPay([&] {
+        Host::Log::Info(ret);
+        return Answers::PairedPayResult(ret, "9000");
     });
-    PlatformAPISetting::Channel = Channel();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 }  // namespace QuorPlatform
