@@ -1,0 +1,644 @@
+// What each channel sends to the phone and how it reads each answer, as the game meets it through `SDKManager`.
+
+#include "Host/Engine/Device.h"
+#include "QuorPlatform/SDK/Channels/AligamesChannel.h"
+#include "QuorPlatform/SDK/Channels/BilibiliChannel.h"
+#include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
+#include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
+#include "QuorPlatform/SDK/Channels/HuaweiChannel.h"
+#include "QuorPlatform/SDK/Channels/HykbChannel.h"
+#include "QuorPlatform/SDK/Channels/M4399Channel.h"
+#include "QuorPlatform/SDK/Channels/MgtvChannel.h"
+#include "QuorPlatform/SDK/Channels/OppoChannel.h"
+#include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
+#include "QuorPlatform/SDK/Channels/U8Channel.h"
+#include "QuorPlatform/SDK/Channels/VexaChannel.h"
+#include "QuorPlatform/SDK/Channels/VivoChannel.h"
+#include "QuorPlatform/SDK/Channels/XiaomiChannel.h"
+#include "QuorPlatform/SDK/Channels/YsChannel.h"
+#include "QuorPlatform/SDK/SDKTest.h"
+
+namespace QuorPlatform {
+namespace {
+
+using namespace testing;
+using Approach = UserLoginApproach;
+
+struct Row {
+    std::string Answer;
+    std::string Outcome;  ///< As `SDKTest::Outcome` shows it. A login or logout may also be "asked again".
+    std::string LogLine;
+};
+
+struct Exchange {
+    std::string Calls;  ///< Joined by "; ".
+    std::string Message;
+    std::vector<Row> Rows;  ///< The first is a success. An operation that ends by itself has one without an answer.
+};
+
+struct Contract {
+    std::string Name;
+    void (*Install)(SDKTest& test);
+    Approach Choice = Approach::None;
+    ChannelType Type;
+    Exchange Init;
+    Exchange Login;
+    SDKTest::Texts PayList;  ///< Without one the payment is 6 yuan for "order" by "AliPay".
+    Exchange Pay;
+    Exchange Logout{"", "", {{"", "done"}}};
+    std::string RoleReport;
+    std::string RoleCreation;
+    std::string BackKey;
+    bool CanGiveUpLogin = true;
+    bool CanGiveUpPayment = true;
+};
+
+void PrintTo(const Contract& contract, std::ostream* out) {
+    *out << contract.Name;
+}
+
+template <class Adapter>
+void Plain(SDKTest& test) {
+    test.Install<Adapter>();
+}
+
+/// For a channel that pays through the publisher's bridges, which agree to start.
+void AgreeingBridges(SDKTest& test) {
+    test.android->On("initSDK", [&test](const Host::AndroidArguments& args) {
+        if (args.size() == 1) {
+            test.android->Send("onInitCallBack", "0");
+        }
+        return Host::AndroidValue();
+    });
+    test.android->Answer("U2A_RegistAppIDtoWX", "onInitCallBack", "0");
+}
+
+/// A coded answer whose data is a text.
+std::string Coded(int code, const std::string& data, const std::string& callbackType = "") {
+    const std::string type = callbackType.empty() ? "" : R"("callbackType":")" + callbackType + R"(",)";
+    return '{' + type + R"("code":)" + std::to_string(code) + R"(,"data":)" + Host::Json::Write(data) + '}';
+}
+
+std::string Missing(const std::string& member) {
+    return "raises JSON: the member \"" + member + "\" is missing";
+}
+
+const std::string AskedAgain = "asked again";
+const Exchange AtOnce{"", "", {{"", "true:"}}};
+
+Exchange FailsOnMinusOne(std::string call, const std::string& logPrefix = "") {
+    return {std::move(call),
+            "onInitCallBack",
+            {{"ready", "true:ready", logPrefix + "sdk初始化成功"},
+             {"-2", "true:-2"},
+             {"-1", "false:", logPrefix + "sdk初始化失败-1"}}};
+}
+
+Exchange SucceedsOnZero(std::string call, std::string successLine) {
+    return {std::move(call),
+            "onInitCallBack",
+            {{"0", "true:", std::move(successLine)}, {"1", "false:1", "sdk初始化失败1"}, {"-1", "false:-1"}}};
+}
+
+Exchange CodedInit(std::string call, const std::string& store) {
+    const std::string failure = Coded(200, "no");
+    return {std::move(call),
+            "onInitCallBack",
+            {{Coded(10010, ""), "true:", store + " sdk init success"},
+             {failure, "false:" + failure, store + " sdk init failed " + failure},
+             {R"({"code":10010})", "waits"},
+             {"0", "waits"}}};
+}
+
+Exchange PaidOn9000(std::string calls) {
+    return {std::move(calls),
+            "OnPayCallback",
+            {{"9000|ok", "true", "支付成功"},
+             {"9000|", "true"},
+             {"9000", "false", "支付失败9000"},
+             {"9000|a|b", "false"},
+             {"6001|cancelled", "false"}}};
+}
+
+const Exchange BridgePayment = PaidOn9000(R"(com.vexa.alilib.PylonbridgeAndroid.initSDK("SDKManager"); )"
+                                          R"(com.vexa.alilib.PylonbridgeAndroid.U2A_AppPayUsingZFB("order"))");
+
+Contract U8() {
+    const std::string report =
+        R"(SubmitGameData({"dataType":3,"roleID":"r9","roleName":"Ann","roleLevel":"40","serverID":12,)"
+        R"("serverName":"East","moneyNum":600,"roleCreateTime":"5000000000","roleLevelUpTime":"-1"}))";
+    return {.Name = "U8",
+            .Install = Plain<U8Channel>,
+            .Choice = Approach::U8,
+            .Type = ChannelType::U8,
+            .Init = AtOnce,
+            .Login = {"Login()",
+                      "LoginCallback",
+                      {{"SECRET|u1", "u1/SECRET", "Login_IsSupportLogout:FalseU8"},
+                       {"SECRET|u1|more", "u1/SECRET", "Callback::"},
+                       {"SECRET", AskedAgain},
+                       {"-1", AskedAgain}}},
+            .PayList = {"gem", "Gem", "A gem", "6.5", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
+            .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":0,)"
+                              R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
+                              R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
+                              R"("coinNum":0}))"),
+            .Logout = {"Logout()", "", {{"", "done"}}},
+            .RoleReport = report,
+            .RoleCreation = report,
+            .BackKey = "SDKExit()"};
+}
+
+Contract Vexa() {
+    return {
+        .Name = "Vexa",
+        .Install =
+            [](SDKTest& test) {
+                test.Install<VexaChannel>();
+                AgreeingBridges(test);
+            },
+        .Choice = Approach::WeChat,
+        .Type = ChannelType::Wechat,
+        .Init = AtOnce,
+        .Login = {R"(com.vexa.wechatlib.PylonbridgeAndroidWeChat.U2A_RegistAppIDtoWX("wx-login", "SDKManager"); )"
+                  R"(com.vexa.wechatlib.PylonbridgeAndroidWeChat.U2A_Login("snsapi_userinfo", "k71_wx_Login"))",
+                  "LoginCallback",
+                  {{"u1@SECRET", "/SECRET"}, {"SECRET", AskedAgain}, {"u1@SECRET@", AskedAgain}, {"-1", AskedAgain}}},
+        .Pay = BridgePayment};
+}
+
+Contract Aligames() {
+    return {.Name = "Aligames",
+            .Install = Plain<AligamesChannel>,
+            .Type = ChannelType::Ali,
+            .Init = SucceedsOnZero(R"(ali.initSDK(false, "SDKManager", 909, true, true, 1))", "sdk初始化成功"),
+            .Login = {"ali.login()", "LoginCallback", {{"SECRET", "/SECRET"}, {"0", "/0"}, {"-1", AskedAgain}}},
+            .PayList = {"a", "b", "c", "d", "e", "f", "g", "ignored"},
+            .Pay = {R"(ali.pay("a", "b", "c", "d", "e", "f", "g"))",
+                    "OnAligameSdkCallback",
+                    {{"onPayUserExit#{", "true"},
+                     {"onPayUserExit", "true"},
+                     {"onCreateOrderSucc#{}", "waits"},
+                     {"", "waits"}}},
+            .Logout = {"ali.logout()", "onLogoutCallBack", {{"0", "done"}, {"true", AskedAgain}, {"1", AskedAgain}}},
+            .RoleReport = R"(ali.submitRoleData("12", "East", "r9", "Ann", 40L, 5000000000L))",
+            .BackKey = "ali.exitSDK()",
+            .CanGiveUpPayment = false};
+}
+
+Contract Bilibili() {
+    const std::string bridge = "com.ambershore.k71.bilibili.GSCSdkCenter.";
+    const std::string user = R"({"uid":"u1","access_token":"SECRET","refresh_token":"SECRET-2","username":"Ann"})";
+    const std::string login = Coded(10010, user, "login");
+    return {
+        .Name = "Bilibili",
+        .Install = Plain<BilibiliChannel>,
+        .Type = ChannelType::Bilibili,
+        .Init = {bridge + R"(init("SDKManager", "merchant", "app", "store-server", "SECRET-key"))",
+                 "OnGSCSdkCallback",
+                 {{Coded(10010, "fine", "init"), "true:", "sdk初始化成功"},
+                  {Coded(200, "no", "init"), "false:no", "sdk初始化失败no"},
+                  {R"({"callbackType":"init","code":10010})", "waits"},
+                  {Coded(10010, ""), "waits"}}},
+        .Login = {bridge + "login()",
+                  "OnGSCSdkCallback",
+                  {{login, "u1/SECRET"},
+                   {Coded(200, user, "login"), AskedAgain},
+                   {R"({"callbackType":"login","code":300,"data":null})", AskedAgain},
+                   {Coded(10010, R"({"uid":"u1","access_token":"SECRET"})", "login"), Missing("username")},
+                   {login.substr(0, login.size() - 30), "waits"},
+                   {Coded(10010, user, "getUserInfo"), "waits"},
+                   {R"({"callbackType":"isRealNameAuth","code":10010,"data":true})", "waits",
+                    "OnIsRealNameAuthCallbacktrue"}}},
+        .PayList = {"5000000000", "name", "role", "12", "600", "5000000000", "no", "sub", "body", "x", "url", "sig"},
+        .Pay = {bridge + R"(pay(5000000000L, "name", "role", "12", 600, 0, "no", "sub", "body", "x", "url", "sig"))",
+                "OnGSCSdkCallback",
+                {{Coded(10010, "", "pay"), "true", "支付成功"},
+                 {Coded(300, "poor", "pay"), "false", "支付失败poor"},
+                 {Coded(10010, "", "logout"), "waits"}}},
+        .Logout = {bridge + "logout()",
+                   "OnGSCSdkCallback",
+                   {{Coded(10010, "", "logout"), "done"}, {Coded(200, "", "logout"), AskedAgain}}},
+        .RoleCreation = bridge + R"(createRole("Ann", "r9"))",
+        .BackKey = bridge + "exit()",
+        .CanGiveUpLogin = false,
+        .CanGiveUpPayment = false};
+}
+
+Exchange CodedLogin(std::string call, const std::string& tokenKey) {
+    const std::string idAndToken = R"({"uid":"u1",")" + tokenKey + R"(":"SECRET")";
+    return {std::move(call),
+            "LoginCallback",
+            {{Coded(10010, idAndToken + R"(,"nickname":"Ann"})"), "u1/SECRET"},
+             {Coded(10001, idAndToken + R"(,"nickname":"Ann"})"), AskedAgain},
+             {Coded(10010, idAndToken + "}"), Missing("nickname")},
+             {R"({"code":10010})", "waits"},
+             {"SECRET", "waits"}}};
+}
+
+Contract Huawei() {
+    const std::string bridge = "game.HuaweiSDK.instance.";
+    const std::string purchase = R"({"inAppPurchaseData":"data","inAppDataSignature":"signature"})";
+    return {.Name = "Huawei",
+            .Install = Plain<HuaweiChannel>,
+            .Type = ChannelType::Huawei,
+            .Init = CodedInit(bridge + R"(init("SDKManager"))", "HUAWEI"),
+            .Login = CodedLogin(bridge + "login()", "token"),
+            .PayList = {"gem", "o1", "ignored"},
+            .Pay = {bridge + R"(pay("gem", "o1"))",
+                    "OnPayCallback",
+                    {{Coded(10010, purchase), "true", "支付成功"},
+                     {Coded(10001, purchase), "false", "支付失败" + Coded(10001, purchase)},
+                     {R"({"code":10010})", "waits"}}},
+            .Logout = {bridge + "logout()",
+                       "onLogoutCallBack",
+                       {{R"({"code":10010})", "done"}, {Coded(300, ""), AskedAgain}, {"0", "waits"}}},
+            .RoleCreation = bridge + R"(createRole("Ann", "r9"))",
+            .BackKey = bridge + "exit()"};
+}
+
+Exchange PaidByCode(std::string call) {
+    return {std::move(call),
+            "OnPayCallback",
+            {{R"({"code":10010})", "true", "支付成功"},
+             {R"({"code":10001})", "false", R"(支付失败{"code":10001})"},
+             {"10010", "waits"}}};
+}
+
+Contract Xiaomi() {
+    return {.Name = "Xiaomi",
+            .Install =
+                [](SDKTest& test) {
+                    const auto channel = test.Install<XiaomiChannel>();
+                    channel->SetMiAppId("app");
+                    channel->SetMiAppKey("SECRET-key");
+                },
+            .Type = ChannelType::Xiaomi,
+            .Init = CodedInit(R"(game.XiaomiSDK.instance.init("SDKManager", "app", "SECRET-key"))", "XIAOMI"),
+            .Login = CodedLogin("game.XiaomiSDK.instance.login()", "session"),
+            .PayList = {"gem", "o1", "{}", "ignored"},
+            .Pay = PaidByCode(R"(game.XiaomiSDK.instance.pay("gem", "o1", "{}"))")};
+}
+
+Contract Heisha() {
+    return {.Name = "Heisha",
+            .Install =
+                [](SDKTest& test) {
+                    const auto channel = test.Install<HeishaChannel>();
+                    channel->SetAppId("app");
+                    channel->SetAppKey("SECRET-key");
+                },
+            .Type = ChannelType::Heisha,
+            .Init = CodedInit(R"(game.HeishaSDK.instance.init("SDKManager", "app", "SECRET-key"))", "HEISHA"),
+            .Login = CodedLogin("game.HeishaSDK.instance.login()", "session"),
+            .PayList = {"{}", "ignored"},
+            .Pay = PaidByCode(R"(game.HeishaSDK.instance.pay("{}"))")};
+}
+
+Contract Downjoy() {
+    return {
+        .Name = "Downjoy",
+        .Install = Plain<DownjoyChannel>,
+        .Type = ChannelType::Downjoy,
+        .Init = FailsOnMinusOne(R"(activity.initSDK("SDKManager"))", "downjoy "),
+        .Login = {"activity.doLogin()",
+                  "LoginCallback",
+                  {{"u1|b|c|SECRET", "u1/SECRET"},
+                   {"u1|b|c|SECRET|e", "u1/SECRET"},
+                   {"u1|b|SECRET", AskedAgain},
+                   {"FAIL:u1|b|c|SECRET", AskedAgain},
+                   {"CANCEL:u1|b|c|SECRET", AskedAgain}}},
+        .PayList = {"order", "ignored"},
+        .Pay = {R"(activity.recharge("order"))",
+                "OnPayCallback",
+                {{"o1", "true", "支付成功o1"},
+                 {"FAIL:poor", "false", "支付失败FAIL:poor"},
+                 {"CANACL:o1", "false", "支付取消CANACL:o1"},
+                 {"CANCEL:o1", "false", "支付取消CANCEL:o1"}}},
+        .Logout = {
+            "activity.doLogout()", "onLogoutCallBack", {{"true", "done"}, {"True", AskedAgain}, {"1", AskedAgain}}}};
+}
+
+Contract Vivo() {
+    const std::string report = R"(activity.doReportRoleInfo("r9", 40, "Ann", "12", "East"))";
+    return {
+        .Name = "Vivo",
+        .Install = Plain<VivoChannel>,
+        .Type = ChannelType::Vivo,
+        .Init = FailsOnMinusOne(R"(activity.doInit("app"))"),
+        .Login = {"activity.doLogin()",
+                  "LoginCallback",
+                  {{R"({"userName":"Ann","openId":"u1","authToken":"SECRET"})", "u1/SECRET", "userName Ann; openId u1"},
+                   {"-1", AskedAgain},
+                   {"-2", AskedAgain, "sdk登录失败-2"},
+                   {"-3", "raises JSON: expected an object but found int64"},
+                   {R"({"openId":"u1","authToken":"SECRET"})", Missing("userName")}}},
+        .PayList = {"app", "o1", "Gem", "A gem", "600", "url", "sig", "MD5"},
+        .Pay = {R"(activity.doPay("app", "o1", "Gem", "A gem", "600", "url", "sig", "u1"))",
+                "OnPayCallback",
+                {{"1", "true", "支付成功"},
+                 {"0", "false", "支付失败"},
+                 {"-1", "false", "取消支付"},
+                 {"-2", "false", "未知状态，请查询订单"}}},
+        .RoleReport = report,
+        .RoleCreation = report,
+        .BackKey = "activity.doExit()"};
+}
+
+Contract Oppo() {
+    const std::string report = R"(activity.doReportUserData("r9", "Ann", 40, "12", "East"))";
+    return {.Name = "Oppo",
+            .Install = Plain<OppoChannel>,
+            .Type = ChannelType::Oppo,
+            .Init = FailsOnMinusOne(R"(activity.doInit("SECRET-key"))"),
+            .Login = {"activity.doLogin()",
+                      "LoginCallback",
+                      {{R"({"token":"SECRET","ssoid":"u1"})", "u1/SECRET"},
+                       {"-2", AskedAgain},
+                       {"-3", AskedAgain},
+                       {R"({"token":"SECRET"})", Missing("ssoid")}}},
+            .PayList = {"o1", "600", "Gem", "A gem", "url"},
+            .Pay = {R"(activity.doPay("o1", 600, "Gem", "A gem", "url"))",
+                    "OnPayCallback",
+                    {{"支付成功 o1", "true", "支付成功 o1"}, {"支付失败 o1", "false"}, {"未支付成功", "false"}}},
+            .RoleReport = report,
+            .RoleCreation = report,
+            .BackKey = "activity.doExit()"};
+}
+
+Contract Ysdk() {
+    return {.Name = "Ysdk",
+            .Install = Plain<YsChannel>,
+            .Choice = Approach::Ysdk_WX,
+            .Type = ChannelType::Ysdk_WX,
+            .Init = FailsOnMinusOne(R"(activity.initSDK("SDKManager"))"),
+            .Login = {"activity.LoginWX()",
+                      "LoginCallback",
+                      {{"SECRET|u1|SECRET-pay|pf|SECRET-pf", "u1/SECRET"},
+                       {"SECRET||||", "/SECRET"},
+                       {"SECRET|u1|c|d", AskedAgain},
+                       {"SECRET|u1|c|d|e|f", AskedAgain}}},
+            .PayList = {"a", "b", "c"},
+            .Pay = {R"(activity.Pay("a", "b", "c"))", "OnPayCallback", {{"0", "true"}, {"1", "false"}, {"", "false"}}}};
+}
+
+Contract M4399() {
+    return {.Name = "M4399",
+            .Install = Plain<M4399Channel>,
+            .Type = ChannelType::M4399,
+            .Init = FailsOnMinusOne(R"(activity.initSDK("4399", 0, 0, false, "SDKManager"))"),
+            .Login = {"activity.doLogin()",
+                      "LoginCallback",
+                      {{"u1@SECRET", "u1/SECRET"},
+                       {"u1@", "u1/"},
+                       {"-2", AskedAgain},
+                       {"-3", AskedAgain},
+                       {"u1@SECRET@c", "raises M4399 sdk login return error: u1@SECRET@c"}}},
+            .Pay = {R"(activity.recharge(6, "order", "AliPay"))",
+                    "OnPayCallback",
+                    {{"1|ok", "true", "支付成功"},
+                     {"1|", "true"},
+                     {"1", "false", "支付失败1"},
+                     {"1|a|b", "false"},
+                     {"9000|ok", "false"}}},
+            .Logout = {"activity.logout()", "", {{"", "done"}}},
+            .BackKey = "activity.doQuite()"};
+}
+
+Contract Hykb() {
+    return {.Name = "Hykb",
+            .Install =
+                [](SDKTest& test) {
+                    test.Install<HykbChannel>("3839");
+                    AgreeingBridges(test);
+                },
+            .Choice = Approach::Hykb,
+            .Type = ChannelType::Hykb,
+            .Init = SucceedsOnZero(R"(activity.initSDK("SDKManager", "3839"))", "Callback::sdk初始化成功"),
+            .Login = {"activity.doLogin()",
+                      "LoginCallback",
+                      {{"u1|SECRET", "u1/SECRET"},
+                       {"-1", AskedAgain, "Callback::-1"},
+                       {"SECRET", "raises hykb sdk login return error: SECRET"}}},
+            .Pay = BridgePayment,
+            .Logout = {"com.m3839.sdk.login.HykbLogin.logout(object)", "", {{"", "done"}}}};
+}
+
+Contract Mgtv() {
+    const std::string report =
+        R"(activity.gameSDKSubmitExtraData("{"Type":3,"ServerId":"12","ServerName":"East","UserId":"r9",)"
+        R"("PlayerName":"Ann","PlayerLevel":40,"Gender":null,"VIPLevel":"5","Gold":"600","BattlePower":"77",)"
+        R"("PlayerCreateTimestampInMilli":5000000000999,"UpLevelUpTimestampInMilli":-1999}"))";
+    return {
+        .Name = "Mgtv",
+        .Install = Plain<MgtvChannel>,
+        .Choice = Approach::Mgtv,
+        .Type = ChannelType::Mgtv,
+        .Init = {R"(activity.initSDK("SDKManager"))",
+                 "onInitCallBack",
+                 {{"ok|east", "true:ok|east", "sdk初始化成功: ok|east"}, {"-1", "false:", "sdk初始化失败-1"}}},
+        .Login = {"activity.doLogin()",
+                  "LoginCallback",
+                  {{"u1|SECRET", "u1/SECRET certified"},
+                   {"-2", AskedAgain, "=======================>False"},
+                   {"-3", "raises Mgtv sdk login return error: -3"}}},
+        .PayList = {"order", "ignored"},
+        .Pay = {R"(activity.gameSDKPay("order"))", "OnPayCallback", {{"0", "true"}, {"-2", "true"}, {"-1", "false"}}},
+        .Logout = {"activity.gameSDKLogout()",
+                   "onLogoutCallBack",
+                   {{"0", "done", "OnLogoutCallback0"}, {"-1", AskedAgain}}},
+        .RoleReport = report,
+        .RoleCreation = report,
+        .BackKey = "activity.gameSDKExit()"};
+}
+
+const Exchange NoPayment{"", "", {{"", "not implemented"}}};
+const std::string AdvertisingIdCall =
+    "com.google.android.gms.ads.identifier.AdvertisingIdClient.getAdvertisingIdInfo(object)";
+
+Contract Firebase() {
+    const std::string googleSignIn = R"(activity.initSDK("SDKManager"))";
+    return {.Name = "Firebase",
+            .Install = Plain<FirebaseChannel>,
+            .Choice = Approach::Google,
+            .Type = ChannelType::Google,
+            .Init = {googleSignIn,
+                     "onInitCallBack",
+                     {{"SECRET", "true:", "SDKCallback:onInitCallBack "},
+                      {"-1", "false:-1", "SDKCallback:onInitCallBack -1"}}},
+            .Login = {googleSignIn, "onInitCallBack", {{"SECRET-2", "/SECRET-2"}, {"-1", AskedAgain}}},
+            .Pay = NoPayment,
+            .CanGiveUpLogin = false};
+}
+
+Contract Playfab() {
+    return {.Name = "Playfab",
+            .Install = Plain<PlayfabChannel>,
+            .Choice = Approach::Google,
+            .Type = ChannelType::Playfab,
+            .Init = {AdvertisingIdCall, "", {{"", "true:"}}},
+            .Login = {R"(activity.initSDK("SDKManager"))",
+                      "onInitCallBack",
+                      {{"SECRET", "f1/SECRET-entity original=f1", "SDKCallback:onInitCallBack "}, {"-1", "none"}}},
+            .Pay = NoPayment,
+            .Logout = {"activity.signOut()", "", {{"", "done", "Playfab channel Logout"}}},
+            .CanGiveUpLogin = false};
+}
+
+class ChannelContractTest : public SDKTest, public WithParamInterface<Contract> {
+protected:
+    enum class Stage { Installed, Initialised, LoggedIn };
+
+    const Contract& contract = GetParam();
+
+    void Reach(Stage stage) {
+        Relaunch();
+        choice = contract.Choice;
+        contract.Install(*this);
+        SDKManager::PreCall();
+        if (stage >= Stage::Initialised) {
+            Succeed(contract.Init, SDKManager::Init);
+        }
+        if (stage >= Stage::LoggedIn) {
+            Succeed(contract.Login, [] { return SDKManager::Login(); });
+        }
+        TakeCalls();
+    }
+
+    Task<bool> Pay() const {
+        return contract.PayList.empty() ? SDKManager::Pay(6, "order", "AliPay") : SDKManager::Pay(contract.PayList);
+    }
+
+    /// Lets the stand-ins finish what they have begun, and gives the calls that they got.
+    std::string Settle() {
+        RunFrames(3);
+        return Host::Join(TakeCalls(), "; ");
+    }
+
+    void Reply(const Exchange& exchange, const Row& row) {
+        if (!exchange.Message.empty()) {
+            Send(exchange.Message, row.Answer);
+        }
+    }
+
+    template <class Operation>
+    auto Succeed(const Exchange& exchange, Operation start) -> decltype(start()) {
+        const auto task = start();
+        Settle();
+        Reply(exchange, exchange.Rows.front());
+        Settle();
+        return task;
+    }
+
+    /// Plays each row on a fresh launch. After a row that is no success, the next operation must still work.
+    template <class Operation, class Show>
+    void Play(Stage stage, const Exchange& exchange, Operation start, Show show) {
+        for (const Row& row : exchange.Rows) {
+            SCOPED_TRACE("answer: " + row.Answer);
+            Reach(stage);
+            const auto earlierLines = std::ssize(log.Infos());
+            const auto task = start();
+            EXPECT_EQ(Settle(), exchange.Calls);
+
+            Reply(exchange, row);
+            const bool isAskedAgain = Settle() == exchange.Calls && !exchange.Calls.empty();
+            const std::string outcome = isAskedAgain && !task.IsDone() ? AskedAgain : show(task);
+            EXPECT_EQ(outcome, row.Outcome);
+            if (const auto lines = log.Infos(); !row.LogLine.empty()) {
+                EXPECT_THAT(Texts(lines.begin() + earlierLines, lines.end()), Contains(row.LogLine));
+            }
+            if (!outcome.starts_with("true") && outcome.find('/') == std::string::npos) {
+                EXPECT_EQ(show(Succeed(exchange, start)), exchange.Rows.front().Outcome);
+            }
+        }
+    }
+};
+
+TEST_P(ChannelContractTest, Init) {
+    Play(Stage::Installed, contract.Init, SDKManager::Init, [](const auto& task) { return Outcome(task); });
+}
+
+TEST_P(ChannelContractTest, Login) {
+    Play(
+        Stage::Initialised, contract.Login, [] { return SDKManager::Login(); },
+        [](const auto& task) { return Outcome(task) == "done" ? SignedIn() : Outcome(task); });
+    EXPECT_EQ(PlatformAPISetting::Channel, contract.Type);
+}
+
+TEST_P(ChannelContractTest, Pay) {
+    Play(Stage::LoggedIn, contract.Pay, [&] { return Pay(); }, [](const auto& task) { return Outcome(task); });
+}
+
+TEST_P(ChannelContractTest, Logout) {
+    Play(Stage::LoggedIn, contract.Logout, SDKManager::Logout, [](const auto& task) { return Outcome(task); });
+    EXPECT_EQ(SignedIn(), "none");
+}
+
+TEST_P(ChannelContractTest, RoleReportsAndTheBackKey) {
+    Reach(Stage::Initialised);
+    SDKManager::SubmitSDKData(Role());
+    EXPECT_EQ(Settle(), contract.RoleReport);
+    SDKManager::CreateRole(Role());
+    EXPECT_EQ(Settle(), contract.RoleCreation);
+
+    Host::Device::Current().IsBackKeyHeld = true;
+    RunFrames();
+    Host::Device::Current().IsBackKeyHeld = false;
+    EXPECT_EQ(Settle(), contract.BackKey);
+}
+
+TEST_P(ChannelContractTest, GivingUpIsNeverPaidAndNeverAnAccount) {
+    Reach(Stage::LoggedIn);
+    const auto login = SDKManager::SDKChannel->Login();
+    Settle();
+    const auto payment = Pay();
+    Settle();
+
+    SDKManager::OnFinishCallBack();
+    Settle();
+    EXPECT_EQ(Outcome(login), contract.CanGiveUpLogin ? "none" : "waits");
+    const std::string unpaid = contract.CanGiveUpPayment ? "false" : "waits";
+    EXPECT_EQ(Outcome(payment), contract.Pay.Message.empty() ? "not implemented" : unpaid);
+}
+
+TEST_P(ChannelContractTest, AnAnswerThatCameTooEarlyOrTwiceEndsNothingLater) {
+    Reach(Stage::LoggedIn);
+    Succeed(contract.Pay, [&] { return Pay(); });
+    Reply(contract.Pay, contract.Pay.Rows.front());
+    Reply(contract.Login, contract.Login.Rows.front());
+
+    const auto payment = Pay();
+    Settle();
+    const auto login = SDKManager::SDKChannel->Login();
+    Settle();
+    EXPECT_EQ(Outcome(payment), contract.Pay.Message.empty() ? "not implemented" : "waits");
+    EXPECT_EQ(Outcome(login), "waits");
+}
+
+// The sanitizers are the judges here.
+TEST_P(ChannelContractTest, TheGameMayDropTheAdapterDuringALogin) {
+    Reach(Stage::Initialised);
+    auto channel = std::static_pointer_cast<BaseChannel>(SDKManager::SDKChannel);
+    const Host::TaskSource<Approach> player;
+    channel->WaitUserChoose = [&] { return player.GetTask(); };
+    const auto login = SDKManager::Login();
+
+    const std::weak_ptr dropped = std::exchange(channel, nullptr);
+    Install<BaseChannel>();
+    player.SetResult(contract.Choice);
+    Settle();
+    Reply(contract.Login, contract.Login.Rows.front());
+    Settle();
+    EXPECT_EQ(Outcome(login), "waits");
+
+    Relaunch();
+    EXPECT_TRUE(dropped.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelContractTest,
+                         ValuesIn({U8(), Vexa(), Aligames(), Bilibili(), Huawei(), Xiaomi(), Heisha(), Downjoy(),
+                                   Vivo(), Oppo(), Ysdk(), M4399(), Hykb(), Mgtv(), Firebase(), Playfab()}),
+                         PrintToStringParamName());
+
+}  // namespace
+}  // namespace QuorPlatform
