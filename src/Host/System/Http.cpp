@@ -16,6 +16,9 @@ constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 10;
 constexpr int IdlePollMilliseconds = 1000;
 
+/// With libcurl's own 16 KiB a fast download spends most of its time in system calls.
+constexpr long DownloadBufferSize = 256 * 1024;
+
 /// A server's word on the length is trusted only this far before the bytes have come.
 constexpr curl_off_t MaxReservedBytes = curl_off_t{1} << 30;
 
@@ -73,6 +76,7 @@ private:
 
     void SetContent() {
         if (!_request.Content) {
+            _curl.Set(CURLOPT_BUFFERSIZE, DownloadBufferSize);
             return;
         }
         _headers.reset(curl_slist_append(nullptr, ("Content-Type: " + _request.Content->Type).c_str()));
