@@ -98,6 +98,14 @@ public:
         return dynamic_cast<U*>(Target());
     }
 
+    /// The same for a caller who knows that the object is a `U`, and cannot spare the time for the test.
+    template <std::derived_from<T> U>
+    Ref<U> AsKnown() const {
+        Ref<U> ref;
+        ref._lifeline = _lifeline;
+        return ref;
+    }
+
     std::string ToString() const { return *this ? Target()->ToString() : "null"; }
 
     friend bool operator==(const Ref&, const Ref&) = default;
