@@ -91,6 +91,14 @@ Bench::Body After(Step prepare, Step measured) {
 
 void Nothing(Installation&) {}
 
+// The server runs in this process, so its copy of the file that it is sending counts too. This figure comes
+// first, before the others leave buffers of that size with the allocator.
+const Bench::Figure installMemory("Patch of 256 MiB in 16 files installed: growth of memory in MiB", FileMebibytes + 64,
+                                  [] {
+                                      Installation installation;
+                                      return Bench::PeakMemoryGrowth([&] { installation.StartWithPatch(); });
+                                  });
+
 const Bench::Ratio installTime("Patch of 256 MiB installed and verified / curl and md5sum", 1.25,
                                After(Nothing, &Installation::StartWithPatch), After(Nothing, [](Installation& device) {
                                    device.Curl();
@@ -103,12 +111,5 @@ const Bench::Ratio startTime("Patch of 256 MiB: a start with it / md5sum and a s
                                  device.Md5sum();
                                  device.StartWithoutPatch();
                              }));
-
-// The server runs in this process, so its copy of the file that it is sending counts too.
-const Bench::Figure installMemory("Patch of 256 MiB in 16 files installed: growth of memory in MiB", FileMebibytes + 64,
-                                  [] {
-                                      Installation installation;
-                                      return Bench::PeakMemoryGrowth([&] { installation.StartWithPatch(); });
-                                  });
 
 }  // namespace

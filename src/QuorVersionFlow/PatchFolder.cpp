@@ -1,9 +1,7 @@
 #include "QuorVersionFlow/PatchFolder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <future>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,28 +28,6 @@ std::vector<std::string> ContentFiles(const std::string& folder) {
     auto paths = FilePathUtils::SearchFiles(folder, "*");
     std::erase_if(paths, [](const std::string& path) { return path.ends_with(".meta"); });
     return paths;
-}
-
-/// The files' hashes, in order. Every launch waits for this and one core is slower at it than the storage, so a few
-/// threads share the files. All have ended when it returns.
-std::vector<std::string> ComputeHashes(const std::vector<std::string>& paths) {
-    constexpr std::size_t MaxThreads = 4;
-    std::vector<std::string> hashes(paths.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
-            hashes[i] = CommonUtils::ComputeHash(paths[i]);
-        }
-    };
-    std::vector<std::future<void>> others;
-    for (std::size_t count = 1; count < std::min(paths.size(), MaxThreads); ++count) {
-        others.push_back(std::async(work));
-    }
-    work();
-    for (auto& other : others) {
-        other.get();
-    }
-    return hashes;
 }
 
 std::string StagingFolder() {
@@ -121,11 +97,10 @@ Plan MakePlan(const std::vector<BundleFileItem>& items) {
     const fs::path folder = fs::absolute(VersionFlow::PatchBundleLocalFolder());
     std::unordered_map<Text, std::string> pathOfHash;
     std::set<std::pair<Text, Text>> inPlace;  // Names with their hashes.
-    const auto paths = ContentFiles(folder);
-    const auto hashes = ComputeHashes(paths);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        pathOfHash.emplace(hashes[i], paths[i]);
-        inPlace.emplace(fs::path(paths[i]).lexically_relative(folder).string(), hashes[i]);
+    for (const std::string& path : ContentFiles(folder)) {
+        const std::string hash = CommonUtils::ComputeHash(path);
+        pathOfHash.emplace(hash, path);
+        inPlace.emplace(fs::path(path).lexically_relative(folder).string(), hash);
     }
 
     Plan plan;
@@ -144,12 +119,9 @@ Plan MakePlan(const std::vector<BundleFileItem>& items) {
 }
 
 bool Holds(const std::vector<BundleFileItem>& items) {
-    std::vector<std::string> paths;
-    for (const BundleFileItem& item : items) {
-        paths.push_back(PathOf(item.FileName.value()));
-    }
-    // The hash of a missing file is "", which a list must not be able to match.
-    return std::ranges::equal(ComputeHashes(paths), items, [](const std::string& hash, const BundleFileItem& item) {
+    return std::ranges::all_of(items, [](const BundleFileItem& item) {
+        // The hash of a missing file is "", which a list must not be able to match.
+        const std::string hash = CommonUtils::ComputeHash(PathOf(item.FileName.value()));
         return !hash.empty() && hash == item.Hash;
     });
 }

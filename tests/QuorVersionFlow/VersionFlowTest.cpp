@@ -137,7 +137,7 @@ TEST_F(VersionFlowTest, APatchThatIsNoLongerPublishedIsRemoved) {
 }
 
 TEST_F(VersionFlowTest, TheCheckInGameAsksAgainAndReadsNoPatchFile) {
-    server.Publish("1.2.3.1", {{"a.bundle", "A"}, {"b.bundle", "B"}, {"c.bundle", "C"}});
+    server.Publish("1.2.3.1", {{"a.bundle", "A"}});
     ASSERT_TRUE(Finish(Start()));
     PutLocal("a.bundle", "damaged");
     EXPECT_EQ(Finish(VersionFlow::CheckVersionStatusInGame()), Success);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -43,8 +44,9 @@ public:
 
     void Write(ByteView content) {
         while (!content.empty()) {
-            content =
-                content.subspan(Retrying("write", [&] { return write(_descriptor, content.data(), content.size()); }));
+            // One write of many megabytes can take several times as long as the same bytes in blocks.
+            const std::size_t size = std::min(content.size(), BlockSize);
+            content = content.subspan(Retrying("write", [&] { return write(_descriptor, content.data(), size); }));
         }
     }
 
