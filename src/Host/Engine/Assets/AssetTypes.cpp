@@ -45,8 +45,10 @@ struct AssetTypes::Table {
 
     static Ref<Object> ReadTemplate(std::string_view content, std::string name) {
         const auto stored = Json::Read<StoredObject>(content);
-        return Fill(SceneObject::CreateTemplate(stored.Name.empty() ? std::move(name) : stored.Name),
-                    [&](SceneObject& root) { Build(stored, root); });
+        if (!stored.Name.empty()) {
+            name = stored.Name;
+        }
+        return Fill(SceneObject::CreateTemplate(std::move(name)), [&](SceneObject& root) { Build(stored, root); });
     }
 
     static void Build(const StoredObject& stored, SceneObject& object) {

@@ -23,7 +23,7 @@ struct StoredValue {
 
 /// A scene object as a bundle keeps it. It is loaded as a template.
 struct StoredObject {
-    std::string Name;
+    std::string Name;  ///< A root without one is named after its asset's file.
     bool IsActive = true;
     std::vector<float> LocalPosition{0, 0, 0};
     std::vector<float> LocalScale{1, 1, 1};
