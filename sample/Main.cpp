@@ -49,6 +49,7 @@ ExitStatus Run(std::span<const char* const> arguments) {
         const StandIns::TemporaryFolder folder;
         Host::Engine engine(
             {.PersistentDataPath = options.DataDir.value_or(folder / "data"), .DataPath = folder / "base.apk"});
+        Host::Application::SetTargetFrameRate(60);
         const World world(options);
 
         failure = StepFailed;

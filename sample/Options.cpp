@@ -28,7 +28,8 @@ const std::string_view Options::Usage = R"(usage: quor-sample [OPTIONS]
 Runs a game's start-up on the headless engine, against servers of its own on this machine.
 
   --data-dir DIR         the persistent data folder (default: a temporary one)
-  --version-server URL   use this server for the version file and the patches
+  --version-server URL   use this server for the version file and the patches; like a phone, the launcher
+                         waits for as long as it fails
   --platform-server URL  use this server for every kind of platform request, with QUOR_CLIENT_ID,
                          QUOR_CLIENT_SECRET, QUOR_ACCOUNT, QUOR_PASSWORD and (optionally) QUOR_SALT
                          from the environment

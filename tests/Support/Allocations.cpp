@@ -1,5 +1,7 @@
 #include "Support/Allocations.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -16,7 +18,18 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocationCount;
 }
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t Support::HeapInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+
 #else
+
+std::size_t Support::HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 void* operator new(std::size_t size) {
     ++allocationCount;
