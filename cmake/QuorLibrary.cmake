@@ -1,12 +1,14 @@
 include(GNUInstallDirs)
 
-# Makes the library Quor::<name> from the sources and headers below src/<folder>.
+# Makes the library Quor::<name> from the sources and headers below src/<folder>. The headers in a folder named
+# Private are not installed.
 #
 #   quor_add_library(<name> <folder> [PUBLIC <libraries>...] [PRIVATE <libraries>...])
 function(quor_add_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+    list(FILTER headers EXCLUDE REGEX "/Private/[^/]*$")
 
     set(target Quor${name})
     add_library(${target} STATIC ${sources})

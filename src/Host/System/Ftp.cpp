@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "Host/System/CurlHandle.h"
 #include "Host/System/Errors.h"
+#include "Host/System/Private/CurlHandle.h"
 
 namespace Host::Ftp {
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Host/System/CurlHandle.h"
+#include "Host/System/Private/CurlHandle.h"
 
 namespace Host {
 namespace {

@@ -1,4 +1,4 @@
-#include "Host/System/CurlHandle.h"
+#include "Host/System/Private/CurlHandle.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,7 @@
 
 #include <curl/curl.h>
 
-/// What the HTTP and FTP clients share. Only the sources of this folder include it.
+/// What the HTTP and FTP clients share.
 namespace Host::Detail {
 
 template <auto Free>
