@@ -162,7 +162,7 @@ void AssetContainer::ClearSceneObjectPool() {
 }
 
 Task<> AssetContainer::CacheAssetAsync(std::string) {
-    throw Host::NotImplementedError();
+    return Host::FailedTask<void>(Host::NotImplementedError());
 }
 
 void AssetContainer::CacheAsset(std::string_view) {
