@@ -13,10 +13,6 @@ struct Source {
 
 }  // namespace
 
-void Random::Seed(std::uint32_t seed) {
-    EngineState<Source>().Generator.seed(seed);
-}
-
 float Random::Value() {
     constexpr int Steps = 1 << 24;
     return static_cast<float>(Range(0, Steps + 1)) / Steps;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Host {
 
 /// The engine's random source. It is for play, not for secrets. Main thread only.
 class Random {
 public:
-    /// Makes the numbers from here on repeatable.
-    static void Seed(std::uint32_t seed);
-
     /// From 0 to 1, both included.
     static float Value();
 

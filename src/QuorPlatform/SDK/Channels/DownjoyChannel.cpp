@@ -26,7 +26,8 @@ Task<ChannelResult> DownjoyChannel::Init() {
 Task<std::shared_ptr<AccountInfo>> DownjoyChannel::Login() {
     const auto login = co_await _Login(ActivityCall("doLogin"));
     const auto fields = Host::Split(login.Message, '|');
-    co_return login.Success&& fields.size() >= 4 ? Answers::NewAccount(fields[0], fields[3]) : nullptr;
+    const bool hasAccount = login.Success && fields.size() >= 4;
+    co_return hasAccount ? Answers::NewAccount(fields[0], fields[3]) : nullptr;
 }
 
 Task<bool> DownjoyChannel::Logout() {
