@@ -10,7 +10,8 @@
 namespace QuorPlatform {
 namespace {
 
-constexpr std::array<std::string_view, 4> SecretKeyEndings = {"password", "token", "openKey", "pfkey"};
+constexpr std::array<std::string_view, 6> SecretKeyEndings = {"password", "token",   "openKey",
+                                                              "pfkey",    "verCode", "verifyCode"};
 constexpr std::string_view Mask = "***";
 
 /// Bounds the recursion. A quote this deep takes 65,535 backslashes.

@@ -255,6 +255,7 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"password":"a","newPassword":"b","token":"c","userToken":"d","thirdToken":"e","openKey":"f","pfkey":"g"})",
          R"({"password":***,"newPassword":***,"token":***,"userToken":***,"thirdToken":***,"openKey":***,"pfkey":***})"},
+        {R"({"verCode":"1","verifyCode":2,"retCode":3})", R"({"verCode":***,"verifyCode":***,"retCode":3})"},
         {R"({"TOKEN":-12.5e3,"PassWord":null,"a":1})", R"({"TOKEN":***,"PassWord":***,"a":1})"},
         {"{\"token\" \t:\r\n \"a b\",\"b\":2}", "{\"token\" \t:\r\n ***,\"b\":2}"},
         {R"({"token":"a\",\"b}\\","c":"\\"})", R"({"token":***,"c":"\\"})"},
