@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <random>
-#include <thread>
 #include <unordered_map>
 
 #include "Figures.h"
@@ -25,8 +24,6 @@ std::vector<std::string> ItemNames(int count) {
 
 /// Asks for each name in turn, in an order that has nothing to do with that in which they were entered.
 void AskForEach(benchmark::State& state, std::vector<std::string> names, const auto& ask) {
-    // A game has threads, and once there has been one the standard library counts references atomically.
-    std::thread([] {}).join();
     std::ranges::shuffle(names, std::mt19937(1));
     std::size_t next = 0;
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 #include "Figures.h"
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -64,6 +67,22 @@ double MebibytesInStatus(const std::string& field) {
     return kibibytes / 1024;
 }
 
+/// Measures in a new process, so that the heap that one figure leaves behind does not colour the next.
+bool PrintInOwnProcess(const Row& row) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A game has threads, and once there has been one the standard library counts references atomically.
+        std::thread([] {}).join();
+        const double figure = row.Measure();
+        fmt::print("| {:<84} | {:6.2f} | {:7.2f} | {:6} |\n", row.Title, figure, row.Target,
+                   figure <= row.Target ? "met" : "MISSED");
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
 }  // namespace
 
 Ratio::Ratio(const std::string& title, double target, Body subject, Body baseline) {
@@ -103,12 +122,10 @@ int main(int argc, char** argv) {
     const std::regex pattern(argc > 1 ? argv[1] : "", std::regex::icase);
     Host::Log::SetPrinting(false);
     fmt::print("| {:<84} | figure | at most |        |\n|{:-<86}|-------:|--------:|--------|\n", "what", "");
-    for (const auto& [title, target, measure] : Bench::Rows()) {
-        if (std::regex_search(title, pattern)) {
-            const double figure = measure();
-            fmt::print("| {:<84} | {:6.2f} | {:7.2f} | {:6} |\n", title, figure, target,
-                       figure <= target ? "met" : "MISSED");
-            std::fflush(stdout);
+    for (const Bench::Row& row : Bench::Rows()) {
+        if (std::regex_search(row.Title, pattern) && !Bench::PrintInOwnProcess(row)) {
+            fmt::print(stderr, "Could not measure: {}\n", row.Title);
+            return EXIT_FAILURE;
         }
     }
 }
