@@ -11,7 +11,7 @@ void AudioSource::SetClip(Ref<AudioClip> clip) {
     if (_isPaused) {
         Stop();
     }
-    _clip = std::move(clip);
+    _clip = clip;
     _time.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,9 +13,19 @@ class Object;
 
 namespace Detail {
 
-/// What the handles of one object share. The target is null once the object is destroyed.
+/// A place that holds one object after another, and is never freed.
+struct Slot {
+    Object* Target = nullptr;  ///< Null once the object is destroyed.
+    std::uint64_t Generation = 0;
+};
+
+/// Names an object for good: by its slot, and by which of that slot's objects it is. Nothing counts the copies.
 struct Lifeline {
-    Object* Target;
+    Slot* Place = nullptr;
+    std::uint64_t Generation = 0;
+
+    Object* Target() const { return Place != nullptr && Place->Generation == Generation ? Place->Target : nullptr; }
+    friend bool operator==(const Lifeline&, const Lifeline&) = default;
 };
 
 [[noreturn]] void ThrowGone(bool wasDestroyed);
@@ -28,7 +39,7 @@ class Object {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { _lifeline->Target = nullptr; }
+    virtual ~Object();
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -40,7 +51,7 @@ public:
     bool IsDying() const { return _isDying; }
 
 protected:
-    Object() = default;
+    Object();
 
 private:
     friend class Scene;
@@ -51,7 +62,7 @@ private:
     virtual void Dismantle() {}
 
     std::string _name;
-    std::shared_ptr<Detail::Lifeline> _lifeline = std::make_shared<Detail::Lifeline>(Detail::Lifeline{this});
+    Detail::Lifeline _lifeline;
     std::size_t _sceneIndex = 0;
     bool _isDying = false;
 };
@@ -71,7 +82,7 @@ public:
 
     template <class Derived>
         requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
-    Ref(Ref<Derived> other) : _lifeline(std::move(other._lifeline)) {}
+    Ref(Ref<Derived> other) : _lifeline(other._lifeline) {}
 
     explicit operator bool() const { return Target() != nullptr; }
 
@@ -87,7 +98,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!*this) {
-            Detail::ThrowGone(_lifeline != nullptr);
+            Detail::ThrowGone(_lifeline.Place != nullptr);
         }
         return *Get();
     }
@@ -111,16 +122,18 @@ public:
     friend bool operator==(const Ref&, const Ref&) = default;
 
     /// For Boost's hash tables; `std::hash` gives the same.
-    friend std::size_t hash_value(const Ref& ref) { return std::hash<const void*>()(ref._lifeline.get()); }
+    friend std::size_t hash_value(const Ref& ref) {
+        return std::hash<const void*>()(ref._lifeline.Place) + ref._lifeline.Generation;
+    }
 
 private:
     template <class>
     friend class Ref;
     friend class CopyMap;
 
-    Object* Target() const { return _lifeline ? _lifeline->Target : nullptr; }
+    Object* Target() const { return _lifeline.Target(); }
 
-    std::shared_ptr<const Detail::Lifeline> _lifeline;
+    Detail::Lifeline _lifeline;
 };
 
 /// Destroys an object, and a scene object's components and children, at the end of the frame. None is ignored.

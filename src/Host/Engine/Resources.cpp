@@ -15,7 +15,7 @@ struct BuiltIn {
 }  // namespace
 
 void Resources::Add(std::string path, Ref<Object> asset) {
-    EngineState<BuiltIn>().Assets.insert_or_assign(std::move(path), std::move(asset));
+    EngineState<BuiltIn>().Assets.insert_or_assign(std::move(path), asset);
 }
 
 Ref<Object> Resources::Load(const std::string& path) {

@@ -81,7 +81,7 @@ bool Scene::DestroyNow(Object& object) {
         return false;
     }
     object.Dismantle();
-    object._lifeline->Target = nullptr;
+    object._lifeline.Place->Target = nullptr;
 
     const std::size_t index = object._sceneIndex;
     std::swap(_objects[index], _objects.back());

@@ -157,7 +157,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
         LocalRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
     }
     LeaveSiblings();
-    Join(std::move(parent));
+    Join(parent);
     RefreshActivity();
 }
 
@@ -174,7 +174,7 @@ void SceneObject::LeaveSiblings() {
 }
 
 void SceneObject::Join(Ref<SceneObject> parent) {
-    _parent = parent ? std::move(parent) : nullptr;
+    _parent = parent ? parent : nullptr;
     Siblings().emplace_back(this);
 }
 

@@ -8,7 +8,7 @@
 namespace QuorCommon {
 
 AudioChannel::AudioChannel(Ref<SceneObject> parent, std::shared_ptr<IAudioLoader> loader, Type type)
-    : _parent(std::move(parent)), _loader(std::move(loader)), _type(type) {}
+    : _parent(parent), _loader(std::move(loader)), _type(type) {}
 
 void AudioChannel::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);

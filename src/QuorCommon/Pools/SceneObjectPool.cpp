@@ -51,14 +51,14 @@ Ref<SceneObject> SceneObjectPool::Get(Ref<SceneObject> templateObject, Ref<Scene
     }
     if (Ref<SceneObject> idle = _core.TakeIdle(templateObject)) {
         _willRelease.erase(idle);  // A stray release while it was idle must not take it from its new user.
-        idle->SetParent(std::move(parent), Host::Keep::LocalPlacement);
+        idle->SetParent(parent, Host::Keep::LocalPlacement);
         Processor()->OnPop(idle);
         idle->SendMessage(OnPopMessage);
         return idle;
     }
     const Host::Vector3 scale = templateObject->LocalScale;
     Ref<SceneObject> copy = EngineUtils::InstantiateEnsureInit(
-        templateObject, std::move(parent),
+        templateObject, parent,
         [&](const Ref<SceneObject>& instance) { _core.CreatePoolRecord(instance, templateObject, this); });
     copy->LocalScale = scale;
     if (onInstantiate) {
@@ -117,12 +117,12 @@ void SceneObjectPool::Constrain(Ref<SceneObject> templateObject, Ref<SceneObject
 void SceneObjectPool::Prepare(Ref<SceneObject> templateObject, Ref<SceneObject> parent, int count,
                               OnInstantiate onInstantiate) {
     Constrain(templateObject, parent, count, std::move(onInstantiate));
-    Constrain(std::move(templateObject), std::move(parent), 0);
+    Constrain(templateObject, parent, 0);
 }
 
 std::vector<Ref<SceneObject>> SceneObjectPool::ConstrainAndGetList(Ref<SceneObject> templateObject,
                                                                    Ref<SceneObject> parent, int count) {
-    Constrain(std::move(templateObject), parent, count);
+    Constrain(templateObject, parent, count);
     return StayingChildren(*parent);
 }
 
@@ -145,7 +145,7 @@ void SceneObjectPool::LateUpdate() {
     // What the callbacks release lies beyond `count`, and waits for the next frame.
     const auto count = std::ssize(_releaseOrder);
     for (std::ptrdiff_t i = 0; i < count && !IsDying(); ++i) {
-        const Ref<SceneObject> instance = std::move(_releaseOrder[i]);
+        const Ref<SceneObject> instance = _releaseOrder[i];
         if (_willRelease.erase(instance) > 0 && instance) {
             Host::Log::Guard([&] { TakeBack(instance); });
         }

@@ -87,7 +87,7 @@ public:
     std::vector<Ref<T>> ConstrainAndGetList(Ref<SceneObject> templateObject, Ref<SceneObject> parent, int count,
                                             UpdateItem<T> update = {}) {
         std::vector<Ref<T>> components;
-        for (const auto& child : ConstrainAndGetList(std::move(templateObject), std::move(parent), count)) {
+        for (const auto& child : ConstrainAndGetList(templateObject, parent, count)) {
             components.push_back(child->template GetComponent<T>());
         }
         for (int index = 0; update && index < std::ssize(components); ++index) {

@@ -42,7 +42,7 @@ int SceneObjectPoolCacheCore::CacheCountCanDestroy() const {
 void SceneObjectPoolCacheCore::CreatePoolRecord(const Ref<SceneObject>& instance, Ref<SceneObject> templateObject,
                                                 Ref<SceneObjectPool> pool) {
     if (!_allItems.contains(instance) && !instance->GetComponent<SceneObjectPoolItem>()) {
-        instance->AddComponent<SceneObjectPoolItem>()->Set(std::move(pool), std::move(templateObject));
+        instance->AddComponent<SceneObjectPoolItem>()->Set(pool, templateObject);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace QuorCommon {
 
 void SceneObjectPoolItem::Set(Ref<SceneObjectPool> pool, Ref<SceneObject> templateObject) {
-    Pool = std::move(pool);
-    Template = std::move(templateObject);
+    Pool = pool;
+    Template = templateObject;
     _hasSet = true;
     RegisterWhenReady();
 }

@@ -26,10 +26,8 @@ struct [[nodiscard]] WaitForSecondCustomRunner {
 /// wait begins: that is warned about, and the wait is then an ordinary one.
 class AsyncWaitExtension {
 public:
-    static WaitForUpdateCustomRunner WaitForUpdate(Ref<Host::Component> runner) { return {std::move(runner)}; }
-    static WaitForSecondCustomRunner WaitForSeconds(Ref<Host::Component> runner, float time) {
-        return {std::move(runner), time};
-    }
+    static WaitForUpdateCustomRunner WaitForUpdate(Ref<Host::Component> runner) { return {runner}; }
+    static WaitForSecondCustomRunner WaitForSeconds(Ref<Host::Component> runner, float time) { return {runner, time}; }
 
     /// Begins the wait, as `co_await` does.
     static Task<> GetAwaiter(const WaitForUpdateCustomRunner& instruction);

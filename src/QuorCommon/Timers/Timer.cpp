@@ -151,7 +151,7 @@ TimerPtr Timer::SetName(std::string name) {
 }
 
 TimerPtr Timer::BindHost(Ref<Host::Object> host) {
-    _host = std::move(host);
+    _host = host;
     _hasHost = true;
     return shared_from_this();
 }

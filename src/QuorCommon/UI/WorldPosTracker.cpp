@@ -6,7 +6,7 @@
 namespace QuorCommon {
 
 void WorldPosTracker::SetWorldTarget(Ref<SceneObject> worldTarget, Host::Vector3 worldPosOffset) {
-    _worldTarget = std::move(worldTarget);
+    _worldTarget = worldTarget;
     _worldPosOffset = worldPosOffset;
 }
 

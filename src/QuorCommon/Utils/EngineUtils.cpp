@@ -24,7 +24,7 @@ std::uint32_t LayerBit(int layer) {
 void UseBuiltInShader(const Ref<Host::Material>& material) {
     if (material && material->Shader) {
         if (auto builtIn = Host::Shader::Find(material->Shader->Name())) {
-            material->Shader = std::move(builtIn);
+            material->Shader = builtIn;
         }
     }
 }
@@ -52,13 +52,13 @@ Ref<SceneObject> EngineUtils::InstantiateEnsureInit(const Ref<SceneObject>& temp
     if (!wasActive) {
         copy->SetActive(false);
     }
-    copy->SetParent(std::move(parent), Host::Keep::LocalPlacement);
+    copy->SetParent(parent, Host::Keep::LocalPlacement);
     return copy;
 }
 
 void EngineUtils::DetachAndDestroy(Ref<SceneObject> obj) {
     obj->SetParent(TempNode(), Host::Keep::WorldPlacement);
-    Host::Destroy(std::move(obj));
+    Host::Destroy(obj);
 }
 
 void EngineUtils::SetActiveEx(const Ref<SceneObject>& obj, bool value) {

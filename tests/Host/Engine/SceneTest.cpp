@@ -108,6 +108,21 @@ TEST_F(SceneTest, AnyCallbackMayDestroyTheObjectsAboveIt) {
     }
 }
 
+TEST_F(SceneTest, AHandleOfADestroyedObjectNeverNamesALaterOne) {
+    const auto first = SceneObject::Create("First");
+    Destroy(first);
+    RunFrames();
+    const auto second = SceneObject::Create("Second");
+    EXPECT_FALSE(first);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, nullptr);
+    EXPECT_THAT([&] { first->Name(); }, testing::ThrowsMessage<InvalidOperationError>("The object has been destroyed"));
+
+    Restart();
+    EXPECT_TRUE(SceneObject::Create("Third"));
+    EXPECT_FALSE(second);
+}
+
 TEST_F(SceneTest, ACopyTakesTheSettingsAndPointsInnerReferencesAtItself) {
     const auto outside = SceneObject::Create("Outside");
     const auto original = SceneObject::CreateTemplate("Card");

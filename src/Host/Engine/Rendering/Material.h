@@ -25,7 +25,7 @@ using MaterialPropertyBlock = std::map<std::string, std::variant<float, Color>>;
 /// An asset: a shader and the values that it draws with.
 class Material final : public Object {
 public:
-    explicit Material(Ref<Host::Shader> shader = {}) : Shader(std::move(shader)) {}
+    explicit Material(Ref<Host::Shader> shader = {}) : Shader(shader) {}
 
     Ref<Host::Shader> Shader;
     MaterialPropertyBlock Properties;

@@ -9,7 +9,7 @@ Ref<Material> Renderer::Material() const {
 }
 
 void Renderer::SetMaterial(Ref<Host::Material> material) {
-    (SharedMaterials.empty() ? SharedMaterials.emplace_back() : SharedMaterials.front()) = std::move(material);
+    (SharedMaterials.empty() ? SharedMaterials.emplace_back() : SharedMaterials.front()) = material;
 }
 
 void TrailRenderer::LateUpdate() {
