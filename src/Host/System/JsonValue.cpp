@@ -159,11 +159,14 @@ std::string JsonValue::ToString() const {
 }
 
 struct JsonDocument::Tree {
+    /// One block that most trees fit in. A chain of growing blocks makes the heap shrink and grow with each document.
+    explicit Tree(std::size_t textSize) : Memory(4 * textSize) {}
+
     json::monotonic_resource Memory;
     json::value Root = json::value(&Memory);
 };
 
-JsonDocument::JsonDocument(std::string_view text) : _tree(std::make_unique<Tree>()) {
+JsonDocument::JsonDocument(std::string_view text) : _tree(std::make_unique<Tree>(text.size())) {
     json::parse_options options;
     options.max_depth = MaxDepth;
     json::error_code failure;
