@@ -23,10 +23,14 @@ void Scheduler::RunWaits() {
 }
 
 bool Scheduler::FreeTasks() {
-    const bool hadAny = !_tasks.empty();
-    // Newest first: a task may refer to the locals of the one that started it.
-    while (!_tasks.empty()) {
-        _tasks.back().Handle.destroy();
+    const bool hadAny = !_tasks.empty() || !_kept.empty();
+    // Newest first: a task may refer to the locals of the one that started it, and to what it keeps alive.
+    while (!_tasks.empty() || !_kept.empty()) {
+        if (!_tasks.empty()) {
+            _tasks.back().Handle.destroy();
+        } else {
+            _kept.back().Release();
+        }
     }
     _waits.clear();
     return hadAny;

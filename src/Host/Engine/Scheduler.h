@@ -1,19 +1,33 @@
 #pragma once
 
 #include <coroutine>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive/list.hpp>
 
 namespace Host {
 
+using SelfUnlinkingHook = boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>>;
+
 /// A coroutine's place in a list. It lives inside the coroutine's frame and leaves the list when the frame is freed,
 /// so no list ever points at a coroutine that is gone.
-struct CoroutineLink : boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
+struct CoroutineLink : SelfUnlinkingHook {
     std::coroutine_handle<> Handle;
 };
 
 using CoroutineList = boost::intrusive::list<CoroutineLink, boost::intrusive::constant_time_size<false>>;
+
+/// What a task keeps alive until it ends. That may hold the task in turn, so the engine lets it go if it never does.
+struct KeptObject : SelfUnlinkingHook {
+    std::shared_ptr<const void> Object;
+
+    std::shared_ptr<const void> Release() {
+        unlink();
+        return std::move(Object);
+    }
+};
 
 /// The base of a wait that the frame loop tests once a frame.
 class FrameWait {
@@ -34,12 +48,13 @@ protected:
 class Scheduler {
 public:
     void Track(CoroutineLink& task) { _tasks.push_back(task); }
+    void Track(KeptObject& kept) { _kept.push_back(kept); }
     void Add(FrameWait& wait, std::coroutine_handle<> waiter) { _waits.push_back({&wait, waiter}); }
 
     /// Resumes the waits that are over, in the order in which they began.
     void RunWaits();
 
-    /// Frees every suspended task without resuming it. Gives whether there was any.
+    /// Frees every suspended task without resuming it, and then what they kept alive. Gives whether there was any.
     bool FreeTasks();
 
 private:
@@ -49,6 +64,7 @@ private:
     };
 
     CoroutineList _tasks;
+    boost::intrusive::list<KeptObject, boost::intrusive::constant_time_size<false>> _kept;
     std::vector<Waiting> _waits;
 };
 

@@ -1,8 +1,9 @@
 #include "Host/Engine/Task.h"
 
+#include <array>
+
 #include "Host/Engine/Engine.h"
 #include "Host/Engine/Log.h"
-#include "Host/System/Errors.h"
 
 namespace Host {
 namespace Detail {
@@ -10,6 +11,26 @@ namespace Detail {
 Outcome::~Outcome() {
     if (_failure && !_wasObserved) {
         Log::Exception(_failure);
+    }
+}
+
+void Outcome::SetFailure(std::exception_ptr failure) {
+    if (!failure) {
+        throw ArgumentError("A task cannot fail without an exception");
+    }
+    _failure = std::move(failure);
+}
+
+void Outcome::KeepAlive(std::shared_ptr<const void> object) {
+    if (_isDone || object == _kept.Object) {
+        return;
+    }
+    if (_kept.Object) {
+        object = std::make_shared<std::array<std::shared_ptr<const void>, 2>>(std::array{_kept.Object, object});
+    }
+    _kept.Object = std::move(object);
+    if (!_kept.is_linked() && Engine::IsRunning()) {
+        Engine::Current().Tasks().Track(_kept);
     }
 }
 
@@ -26,6 +47,7 @@ void Outcome::RequireSuccess() {
 void Outcome::Finish(std::shared_ptr<Outcome> outcome) {
     CoroutineList waiters;
     waiters.swap(outcome->_waiters);
+    const auto kept = outcome->_kept.Release();
     outcome->_isDone = true;
     outcome.reset();  // Each waiter holds the outcome itself.
     while (!waiters.empty() && Engine::IsRunning()) {

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "Host/Engine/Scheduler.h"
+#include "Host/System/Errors.h"
 
 namespace Host {
 
@@ -27,7 +28,8 @@ public:
 
     bool IsDone() const { return _isDone; }
     void Add(CoroutineLink& waiter) { _waiters.push_back(waiter); }
-    void SetFailure(std::exception_ptr failure) { _failure = std::move(failure); }
+    void SetFailure(std::exception_ptr failure);
+    void KeepAlive(std::shared_ptr<const void> object);
 
     /// Raises the task's failure, or an `InvalidOperationError` when it has not ended.
     void RequireSuccess();
@@ -40,6 +42,7 @@ private:
     bool _wasObserved = false;
     std::exception_ptr _failure;
     CoroutineList _waiters;
+    KeptObject _kept;
 };
 
 template <class T>
@@ -113,9 +116,14 @@ public:
 
     T await_resume() {
         _outcome->RequireSuccess();
-        if constexpr (!std::is_void_v<T>) {
+        if constexpr (std::is_copy_constructible_v<T>) {
             // The last one who can see the value takes it, so a large result is not copied.
             return _outcome.use_count() == 1 ? std::move(*_outcome->Value) : T(*_outcome->Value);
+        } else if constexpr (!std::is_void_v<T>) {
+            if (!_outcome->Value) {
+                throw InvalidOperationError("The task's result cannot be copied and has been taken");
+            }
+            return *std::exchange(_outcome->Value, std::nullopt);
         }
     }
 
@@ -130,7 +138,7 @@ private:
 ///
 /// A task starts at once, runs on the main thread and resumes its waiters as it ends. Copies share one outcome.
 /// Dropping it lets it run on, and a failure that nobody looks at is logged. A task that never ends is legal: the
-/// engine frees it when it ends itself, without resuming it.
+/// engine frees it when it ends itself, without resuming it. A result that cannot be copied goes to the first who asks.
 template <class T>
 class Task {
 public:
@@ -142,6 +150,9 @@ public:
 
     /// The value of a task that has ended, or its failure raised. It never waits.
     T Result() const { return Detail::Awaiter<T>(_outcome).await_resume(); }
+
+    /// Holds the object until the task has ended, or until the engine has freed it.
+    void KeepAlive(std::shared_ptr<const void> object) const { _outcome->KeepAlive(std::move(object)); }
 
     Detail::Awaiter<T> operator co_await() const& { return Detail::Awaiter<T>(_outcome); }
     Detail::Awaiter<T> operator co_await() && { return Detail::Awaiter<T>(std::move(_outcome)); }
@@ -174,6 +185,7 @@ public:
         SetResult({});
     }
 
+    /// A null failure raises an `ArgumentError` and leaves the task waiting.
     void SetFailure(std::exception_ptr failure) const {
         if (!_outcome->IsDone()) {
             _outcome->SetFailure(std::move(failure));

@@ -17,7 +17,7 @@ public:
         _checkCd += deltaTime;
         if (_checkCd > _interval) {
             _checkCd = 0;  // First, since the action may destroy the trigger.
-            _triggerAction();
+            _triggerAction.CallIfSet();
         }
     }
 

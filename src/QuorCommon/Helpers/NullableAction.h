@@ -2,48 +2,18 @@
 
 #include <algorithm>
 #include <concepts>
-#include <functional>
-#include <memory>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
+#include "Host/System/Callback.h"
+#include "Host/System/ScopeExit.h"
 
 namespace QuorCommon {
 
-/// A callback with an identity, so that it can be removed from an event again. Its copies are equal to it; two that
-/// were made from the same lambda are not.
+/// A callback that gives nothing.
 template <class... Args>
-class Action {
-public:
-    using Function = std::function<void(Args...)>;
-
-    Action() = default;
-    Action(std::nullptr_t) {}
-
-    /// An empty `std::function` gives an absent action.
-    template <class Callable>
-        requires(!std::same_as<Callable, Action> && std::invocable<Callable&, Args...>)
-    Action(Callable callable) {
-        if (Function function = std::move(callable)) {
-            _function = std::make_shared<const Function>(std::move(function));
-        }
-    }
-
-    explicit operator bool() const { return _function != nullptr; }
-
-    /// Does nothing when absent. The callback may replace or destroy the action through which it runs.
-    void operator()(Args... args) const {
-        if (const auto running = _function) {
-            (*running)(std::forward<Args>(args)...);
-        }
-    }
-
-    friend bool operator==(const Action&, const Action&) = default;
-
-private:
-    std::shared_ptr<const Function> _function;
-};
+using Action = Host::Callback<void(Args...)>;
 
 /// The one event type: any number of actions, run in the order in which they were added.
 ///
@@ -57,39 +27,63 @@ class NullableAction {
 public:
     using Handler = Action<Args...>;
 
+    NullableAction() = default;
+    NullableAction(const NullableAction& other) : _actions(other._actions) {}
+    NullableAction(NullableAction&& other) noexcept : _actions(other.TakeAll()) {}
+    ~NullableAction() { TakeAll(); }
+
+    NullableAction& operator=(NullableAction other) noexcept {
+        const auto replaced = TakeAll();
+        _actions = other.TakeAll();
+        return *this;
+    }
+
     /// Whether there is anything to run.
     explicit operator bool() const { return !_actions.empty(); }
 
     /// An exception from an action reaches the caller, and the later ones do not run.
     void Invoke(Args... args) const {
-        const boost::container::small_vector<std::weak_ptr<const Handler>, 4> due(_actions.begin(), _actions.end());
-        for (const auto& entry : due) {
-            if (const auto action = entry.lock()) {
-                (*action)(args...);
+        Walk walk{.End = _actions.size(), .Outer = _innermostWalk};
+        _innermostWalk = &walk;
+        const Host::ScopeExit leave([&] {
+            if (!walk.IsCutOff) {
+                _innermostWalk = walk.Outer;
             }
+        });
+        while (!walk.IsCutOff && walk.Next < walk.End) {
+            _actions[walk.Next++](args...);
         }
     }
 
     /// Gives the action back, for `Remove`. An absent one is ignored.
     Handler Add(Handler other) {
         if (other) {
-            _actions.push_back(std::make_shared<const Handler>(other));
+            _actions.push_back(other);
         }
         return other;
     }
 
-    /// Removes the action's last occurrence, if it has one.
-    void Remove(const Handler& other) {
-        const auto last = std::find_if(_actions.rbegin(), _actions.rend(), [&](auto& held) { return *held == other; });
-        if (last != _actions.rend()) {
-            const auto removed = std::move(*last);  // What it captured goes only once the list is whole again.
-            _actions.erase(std::prev(last.base()));
+    /// Removes the action's last occurrence, if it has one. It takes only a `Handler`: a lambda or a `std::function`
+    /// has no identity by which it could be found.
+    void Remove(const std::same_as<Handler> auto& other) {
+        const auto last = std::find(_actions.rbegin(), _actions.rend(), other);
+        if (last == _actions.rend()) {
+            return;
         }
+        const auto position = static_cast<std::size_t>(_actions.rend() - last) - 1;
+        for (Walk* walk = _innermostWalk; walk != nullptr; walk = walk->Outer) {
+            walk->Next -= position < walk->Next ? 1 : 0;
+            walk->End -= position < walk->End ? 1 : 0;
+        }
+        const Handler removed = std::move(*last);  // What it captured goes only once the list is whole again.
+        _actions.erase(_actions.begin() + position);
     }
+
+    void Remove(std::nullptr_t) {}
 
     /// Replaces all actions by this one, or by none.
     void Set(Handler other) {
-        const auto replaced = std::exchange(_actions, {});
+        const auto replaced = TakeAll();
         Add(std::move(other));
     }
 
@@ -98,13 +92,32 @@ public:
         return *this;
     }
 
-    NullableAction& operator-=(const Handler& other) {
+    template <class Other>
+        requires std::same_as<Other, Handler> || std::same_as<Other, std::nullptr_t>
+    NullableAction& operator-=(const Other& other) {
         Remove(other);
         return *this;
     }
 
 private:
-    std::vector<std::shared_ptr<const Handler>> _actions;
+    /// How far a running `Invoke` has come. It lives on that call's stack, and so outlives the event.
+    struct Walk {
+        std::size_t Next = 0;
+        std::size_t End = 0;
+        Walk* Outer = nullptr;
+        bool IsCutOff = false;
+    };
+
+    /// Empties the event, and ends the running walks without their touching it again.
+    std::vector<Handler> TakeAll() noexcept {
+        for (Walk* walk = std::exchange(_innermostWalk, nullptr); walk != nullptr; walk = walk->Outer) {
+            walk->IsCutOff = true;
+        }
+        return std::exchange(_actions, {});
+    }
+
+    std::vector<Handler> _actions;
+    mutable Walk* _innermostWalk = nullptr;
 };
 
 }  // namespace QuorCommon

@@ -36,6 +36,7 @@ TEST_F(TaskTest, SourceAnswersEveryWaiterOnceWhetherItCameEarlyOrLate) {
     const auto second = Relay(source.GetTask());
     EXPECT_THROW(first.Result(), InvalidOperationError);
 
+    EXPECT_THROW(source.SetFailure(nullptr), ArgumentError);
     source.SetResult("answer");
     source.SetResult("too late");
     source.SetFailure(std::make_exception_ptr(Error("too late")));
@@ -59,6 +60,15 @@ TEST_F(TaskTest, AResultThatOnlyOneCanSeeIsNotCopied) {
     const auto received = receive(Relay(make(&made)));
     RunFrames();
     EXPECT_EQ(received.Result(), made);
+}
+
+TEST_F(TaskTest, AResultThatCannotBeCopiedGoesToTheFirstWaiter) {
+    const TaskSource<std::unique_ptr<int>> source;
+    const auto first = Relay(source.GetTask());
+    const auto second = Relay(source.GetTask());
+    source.SetResult(std::make_unique<int>(7));
+    EXPECT_THAT(first.Result(), testing::Pointee(7));
+    EXPECT_THROW(second.Result(), InvalidOperationError);
 }
 
 TEST_F(TaskTest, AFailureReachesItsWaiterOrElseTheLog) {

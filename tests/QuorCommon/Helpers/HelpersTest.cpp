@@ -4,6 +4,7 @@
 #include "QuorCommon/Helpers/NullableAction.h"
 #include "QuorCommon/Helpers/SingletonComponent.h"
 #include "QuorCommon/Helpers/StampGenerator.h"
+#include "Support/Allocations.h"
 #include "Support/EngineTest.h"
 
 namespace QuorCommon {
@@ -52,6 +53,41 @@ TEST(NullableActionTest, AnActionMayChangeOrDestroyTheEvent) {
     EXPECT_EQ(calls, "acc");
     EXPECT_FALSE(event);
 }
+
+TEST(NullableActionTest, AnActionRemovedInANestedInvokeRunsInNeither) {
+    std::string calls;
+    NullableAction<int> event;
+    Action<int> second;
+    event += [&](int depth) {
+        calls += 'a';
+        if (depth == 0) {
+            event.Invoke(1);
+        }
+    };
+    second = event.Add([&](int) {
+        calls += 'b';
+        event -= second;
+    });
+    event += [&](int) { calls += 'c'; };
+    event.Invoke(0);
+    EXPECT_EQ(calls, "aabcc");
+}
+
+TEST(NullableActionTest, InvokingAllocatesNothingHoweverManyActionsThereAre) {
+    int calls = 0;
+    NullableAction<> event;
+    for (int i = 0; i < 20; ++i) {
+        event += [&] { ++calls; };
+    }
+    EXPECT_EQ(Support::CountAllocations([&] { event.Invoke(); }), 0);
+    EXPECT_EQ(calls, 20);
+}
+
+template <class T>
+concept RemovesBy = requires(NullableAction<> event, T other) { event -= other; } ||
+                    requires(NullableAction<> event, T other) { event.Remove(other); };
+static_assert(RemovesBy<Action<>>);
+static_assert(!RemovesBy<std::function<void()>> && !RemovesBy<void (*)()> && !RemovesBy<decltype([] {})>);
 
 TEST(CallbackQueueTest, RunsOneCallbackATriggerOldestFirst) {
     std::string calls;
