@@ -11,6 +11,7 @@
 #include "Host/System/Format.h"
 #include "Host/System/Http.h"
 #include "Host/System/ScopeExit.h"
+#include "Host/System/Text.h"
 
 namespace Host {
 namespace {
@@ -79,8 +80,8 @@ void Engine::SetFocus(bool hasFocus) {
     _scene->TellFocus(hasFocus);
 }
 
-void Engine::PostMessage(std::string objectName, std::string message, std::string text) {
-    _mainQueue->Post([objectName = std::move(objectName), message = std::move(message), text = std::move(text)] {
+void Engine::PostMessage(std::string objectName, std::string message, std::string_view text) {
+    _mainQueue->Post([objectName = std::move(objectName), message = std::move(message), text = DecodeUtf8(text)] {
         const auto receiver = SceneObject::Find(objectName);
         if (!receiver || !receiver->SendMessage(message, text)) {
             // The text may hold a token.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Host/System/Enum.h"
@@ -56,8 +57,9 @@ public:
     void SetFocus(bool hasFocus);
 
     /// Sends a named message with one text to the active scene object of that name in the next frame, as the phone's
-    /// side does. Any thread may call it. A message without a receiver is lost.
-    void PostMessage(std::string objectName, std::string message, std::string text);
+    /// side does. Any thread may call it. A message without a receiver is lost. What is not UTF-8 in the text
+    /// arrives as U+FFFD.
+    void PostMessage(std::string objectName, std::string message, std::string_view text);
 
     const EngineOptions& Options() const { return _options; }
     Scene& CurrentScene() { return *_scene; }

@@ -86,7 +86,7 @@ AndroidObject ScriptedAndroid::NewObject(std::string name) const {
 }
 
 void ScriptedAndroid::Send(std::string message, std::string text) const {
-    Engine::Current().PostMessage(_receiver, std::move(message), std::move(text));
+    Engine::Current().PostMessage(_receiver, std::move(message), text);
 }
 
 std::vector<std::string> ScriptedAndroid::TakeCalls() {

@@ -1,5 +1,6 @@
 #include "Host/System/JsonValue.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -20,6 +21,8 @@ namespace {
 namespace json = boost::json;
 
 constexpr std::size_t MaxDepth = 64;
+constexpr std::size_t EscapeLength = 6;
+constexpr std::string_view ByteOrderMark = "\uFEFF";
 
 /// Beyond this a double no longer holds every whole number, so the digits that were sent are lost.
 constexpr double ExactDoubleLimit = 9007199254740992.0;
@@ -69,6 +72,32 @@ void RequireExact(const json::value& value) {
     if (value.is_double() && !(std::abs(value.get_double()) < ExactDoubleLimit)) {
         FailRange();
     }
+}
+
+enum class Surrogate { None, High, Low };
+
+/// Which half of a surrogate pair the text begins with, as a "\u" escape.
+Surrogate SurrogateAt(std::string_view text) {
+    if (text.size() < EscapeLength || !text.starts_with("\\u")) {
+        return Surrogate::None;
+    }
+    unsigned unit = 0;
+    std::from_chars(&text[2], std::to_address(text.begin() + EscapeLength), unit, 16);
+    return unit < 0xD800 || unit > 0xDFFF ? Surrogate::None : unit < 0xDC00 ? Surrogate::High : Surrogate::Low;
+}
+
+/// Peers that count in UTF-16 cut a name between the halves of a pair, and write the half that is left as an escape.
+std::string ReplaceLoneSurrogates(std::string_view text) {
+    std::string mended(text);
+    for (auto at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+        const Surrogate half = SurrogateAt(text.substr(at));
+        if (half == Surrogate::High && SurrogateAt(text.substr(at + EscapeLength)) == Surrogate::Low) {
+            at += EscapeLength;
+        } else if (half != Surrogate::None) {
+            mended.replace(at, EscapeLength, "\\uFFFD");
+        }
+    }
+    return mended;
 }
 
 }  // namespace
@@ -167,10 +196,17 @@ struct JsonDocument::Tree {
 };
 
 JsonDocument::JsonDocument(std::string_view text) : _tree(std::make_unique<Tree>(text.size())) {
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
     json::parse_options options;
     options.max_depth = MaxDepth;
     json::error_code failure;
     _tree->Root = json::parse(text, failure, &_tree->Memory, options);
+    if (failure) {
+        // Only now, so that a sound text is read once.
+        _tree->Root = json::parse(ReplaceLoneSurrogates(text), failure, &_tree->Memory, options);
+    }
     if (failure) {
         throw FormatError("JSON: " + failure.message());
     }

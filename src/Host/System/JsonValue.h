@@ -55,7 +55,8 @@ private:
 /// A parsed JSON text.
 class JsonDocument {
 public:
-    /// Raises a `FormatError` for a text that is malformed or nested too deeply.
+    /// Raises a `FormatError` for a text that is malformed or nested too deeply. A leading byte-order mark is skipped,
+    /// and half a surrogate pair reads as U+FFFD.
     explicit JsonDocument(std::string_view text);
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;

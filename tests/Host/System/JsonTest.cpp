@@ -48,13 +48,37 @@ TEST(JsonTest, TakesNumbersForTextsAndNumericTextsForNumbers) {
                                    R"("flag":true,"items":null})");
 }
 
+TEST(JsonTest, HalfASurrogatePairOrAByteOrderMarkDoesNotFailTheText) {
+    for (const auto& [json, name] : {std::pair{R"({"name":"Ann\ud83d"})", "Ann�"},
+                                     {R"({"name":"\uDE00\uD83D\uD83D\uDE00\ud83d\u0041"})", "��😀�A"},
+                                     {R"({"name":"\\ud83d\\\ud83d\n"})", "\\ud83d\\�\n"},
+                                     {R"({"\ud83d":"\udc00","name":"Ann"})", "Ann"},
+                                     {"\uFEFF{\"name\":\"\uFEFF\"}", "\uFEFF"}}) {
+        EXPECT_EQ(Json::Read<Sample>(json).name, name) << json;
+    }
+}
+
 TEST(JsonTest, WhatDoesNotFitFailsWithoutQuotingTheInput) {
-    for (const std::string& text : std::vector<std::string>{
-             "", "null", "[]", "SECRET", R"({"name":"SECRET)", R"({"name":"SECRET"} x)", R"({"code":"SECRET"})",
-             R"({"code":null})", R"({"code":2147483648})", R"({"code":1.5})", R"({"time":9223372036854775808})",
-             R"({"time":-9223372036854775809})", R"({"price":1e39})", R"({"price":1e999})", R"({"name":["SECRET"]})",
-             R"({"name":123456789012345678901234})", R"({"flag":"SECRET"})", R"({"items":{"SECRET":1}})",
-             R"({"x":)" + std::string(100'000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{"",
+                                                            "null",
+                                                            "[]",
+                                                            "SECRET",
+                                                            R"({"name":"SECRET)",
+                                                            R"({"name":"SECRET"} x)",
+                                                            R"({"code":"SECRET"})",
+                                                            R"({"name":"SECRET\ud83d\ud)",
+                                                            R"({"code":null})",
+                                                            R"({"code":2147483648})",
+                                                            R"({"code":1.5})",
+                                                            R"({"time":9223372036854775808})",
+                                                            R"({"time":-9223372036854775809})",
+                                                            R"({"price":1e39})",
+                                                            R"({"price":1e999})",
+                                                            R"({"name":["SECRET"]})",
+                                                            R"({"name":123456789012345678901234})",
+                                                            R"({"flag":"SECRET"})",
+                                                            R"({"items":{"SECRET":1}})",
+                                                            R"({"x":)" + std::string(100'000, '[')}) {
         EXPECT_THAT([&] { Json::Read<Sample>(text); },
                     testing::ThrowsMessage<FormatError>(testing::Not(testing::HasSubstr("SECRET"))))
             << text.substr(0, 50);

@@ -161,8 +161,10 @@ TEST_F(StoreChannelsTest, BilibiliKeepsTheUserReportsTheZoneAndStopsItsHeartOnEx
 TEST_F(StoreChannelsTest, HuaweiKeepsOnlyAWholeSuccessfulPurchase) {
     const auto channel = Start<HuaweiChannel>();
     SDKManager::Login();
-    Send("LoginCallback", R"({"code":10010,"data":"{\"uid\":\"u1\",\"token\":\"SECRET\",\"nickname\":\"Ann\"}"})");
-    EXPECT_EQ(channel->uid + ' ' + channel->nickName, "u1 Ann");
+    Send("LoginCallback", R"({"code":10010,"data":"{\"uid\":\"u1\",\"token\":\"SECRET\",\"nickname\":\"Ann)"
+                          "\xE4\xB8"
+                          R"(\"}"})");
+    EXPECT_EQ(channel->uid + ' ' + channel->nickName, "u1 Ann�");
 
     const auto pay = [&](const std::string& code, const std::string& data) {
         const auto payment = SDKManager::Pay({"gem", "o1"});
