@@ -1,5 +1,9 @@
 # Read by our own build and, once installed, by find_package(Quor).
-find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+if(QUOR_HEADER_ONLY_DEPENDENCIES)
+    find_package(Boost 1.81 REQUIRED CONFIG)
+else()
+    find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
+endif()
 find_package(CURL 7.85 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Threads REQUIRED)

@@ -25,6 +25,7 @@ namespace {
 using Message = DebugConsoleRemote::Message;
 
 constexpr std::chrono::milliseconds LoginTimeout(2000);
+constexpr std::chrono::milliseconds TimeBetweenStopTests(10);
 constexpr std::size_t ChallengeLength = 8;
 
 std::atomic<std::int32_t> longLogId = 0;
@@ -71,6 +72,9 @@ struct Link {
 /// What all threads share.
 class Connection {
 public:
+    /// How often the connection had been closed when an attempt began. The next `Close` stops that attempt.
+    enum class Ticket : std::uint64_t {};
+
     /// Never destroyed, so that other threads may log to the very end.
     static Connection& Instance() {
         static Connection& connection = *new Connection;
@@ -89,17 +93,18 @@ public:
         return _link ? _link->Header : _latestHeader;
     }
 
-    /// Gives the token by which `Close` stops the attempt.
-    std::stop_token BeginAttempt(Message header) {
+    Ticket BeginAttempt(Message header) {
         const std::scoped_lock lock(_mutex);
         _latestHeader = std::move(header);
-        return _attempts.get_token();
+        return Ticket{_closings.load()};
     }
 
+    bool IsStopped(Ticket attempt) const { return attempt != Ticket{_closings.load()}; }
+
     /// Gives false when the attempt has been stopped.
-    bool Publish(std::shared_ptr<const Link> link, const std::stop_token& stop) {
+    bool Publish(std::shared_ptr<const Link> link, Ticket attempt) {
         const std::scoped_lock lock(_mutex);
-        if (stop.stop_requested()) {
+        if (IsStopped(attempt)) {
             return false;
         }
         _link = std::move(link);
@@ -108,7 +113,7 @@ public:
 
     void Close() {
         const std::scoped_lock lock(_mutex);
-        std::exchange(_attempts, {}).request_stop();
+        ++_closings;
         _link.reset();
     }
 
@@ -123,7 +128,7 @@ private:
     mutable std::mutex _mutex;
     std::shared_ptr<const Link> _link;
     Message _latestHeader;
-    std::stop_source _attempts;
+    std::atomic<std::uint64_t> _closings = 0;
 };
 
 std::string MakeChallenge() {
@@ -143,7 +148,7 @@ struct Login {
     std::string Ip;
     std::string HandshakeText;
     Message Header;
-    std::stop_token Stop;
+    Connection::Ticket Ticket;
 
     /// The callback's arguments.
     std::pair<bool, std::string> Run() const {
@@ -167,20 +172,32 @@ struct Login {
         const std::string challenge = MakeChallenge();
         link->Send(&Message::loginStr, challenge);
 
-        if (const auto reply = link->Socket.Receive(LoginTimeout, Stop)) {
+        if (const auto reply = AwaitReply(link->Socket)) {
             if (reply->Content != CommonUtils::ComputeHash(Host::AsBytes(challenge + HandshakeText))) {
                 return false;
             }
             link->Remote = reply->Sender;
-            if (Connection::Instance().Publish(link, Stop)) {
+            if (Connection::Instance().Publish(link, Ticket)) {
                 return true;
             }
         }
-        if (Stop.stop_requested()) {
+        if (IsStopped()) {
             throw Host::CancelledError("The remote console was uninstalled");
         }
         throw Host::IoError("The receiver did not answer in time");
     }
+
+    std::optional<Host::UdpSocket::Datagram> AwaitReply(const Host::UdpSocket& socket) const {
+        const auto deadline = std::chrono::steady_clock::now() + LoginTimeout;
+        while (!IsStopped() && std::chrono::steady_clock::now() < deadline) {
+            if (auto reply = socket.Receive(TimeBetweenStopTests)) {
+                return reply;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool IsStopped() const { return Connection::Instance().IsStopped(Ticket); }
 };
 
 /// The logins that are under way. Their callbacks stay here, so that only the main thread ever touches them.
@@ -190,15 +207,14 @@ public:
     ~Attempts() { Connection::Instance().Reset(); }
 
     void Start(Login login, DebugConsoleRemote::Callback callback) {
-        const auto attempt = _running.insert(_running.end(), {.Callback = std::move(callback)});
-        attempt->Thread = std::jthread([this, attempt, login = std::move(login)] {
+        const auto attempt = _running.emplace(_running.end());
+        attempt->Callback = std::move(callback);
+        attempt->Thread = std::thread([this, attempt, login = std::move(login)] {
             // An engine that is ending runs no posted work, so `this` is still there when it does run.
             MainThreadSynchronizer::Dispatch([this, attempt, outcome = login.Run()] {
                 const DebugConsoleRemote::Callback finished = std::move(attempt->Callback);
                 _running.erase(attempt);
-                if (finished) {
-                    finished(outcome.first, outcome.second);
-                }
+                finished.CallIfSet(outcome.first, outcome.second);
             });
         });
     }
@@ -206,7 +222,13 @@ public:
 private:
     struct Attempt {
         DebugConsoleRemote::Callback Callback;
-        std::jthread Thread;
+        std::thread Thread;
+
+        ~Attempt() {
+            if (Thread.joinable()) {
+                Thread.join();
+            }
+        }
     };
 
     std::list<Attempt> _running;

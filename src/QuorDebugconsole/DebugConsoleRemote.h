@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "Host/System/Callback.h"
 #include "Host/System/Record.h"
 #include "QuorCommon/HostTypes.h"
 
@@ -16,7 +16,7 @@ namespace QuorCommon {
 /// `Connect` is for the main thread, and any thread may use the rest.
 class DebugConsoleRemote {
 public:
-    using Callback = std::function<void(bool isConnected, const std::string& message)>;
+    using Callback = Host::Callback<void(bool isConnected, const std::string& message)>;
 
     /// One datagram, as JSON.
     struct Message {

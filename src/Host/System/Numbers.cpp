@@ -1,5 +1,8 @@
 #include "Host/System/Numbers.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -7,6 +10,27 @@
 #include "Host/System/Text.h"
 
 namespace Host {
+namespace {
+
+template <std::integral T>
+bool Read(const char* begin, const char* end, T& value) {
+    const auto result = std::from_chars(begin, end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+// libc++ has no `std::from_chars` for these.
+template <std::floating_point T>
+bool Read(const char* begin, const char* end, T& value) {
+    const auto result = fast_float::from_chars(begin, end, value);
+    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
+        return false;
+    }
+    // Only some versions of fast_float report a number that is too small for `T`. The others give 0.
+    const char* exponent = std::find_if(begin, end, [](char c) { return c == 'e' || c == 'E'; });
+    return value != 0 || std::none_of(begin, exponent, [](char c) { return c >= '1' && c <= '9'; });
+}
+
+}  // namespace
 
 template <class T>
 std::optional<T> TryParse(std::string_view text) {
@@ -15,12 +39,8 @@ std::optional<T> TryParse(std::string_view text) {
         text.remove_prefix(1);
     }
     T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(std::to_address(text.begin()), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return Read(std::to_address(text.begin()), std::to_address(text.end()), value) ? std::optional(value)
+                                                                                   : std::nullopt;
 }
 
 template std::optional<std::uint8_t> TryParse(std::string_view);

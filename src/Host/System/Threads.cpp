@@ -1,9 +1,12 @@
 #include "Host/System/Threads.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
 
+// Every system that we build for has `_Unwind_Backtrace`, but Boost takes that on trust only from glibc.
+#define BOOST_STACKTRACE_GNU_SOURCE_NOT_REQUIRED
 #include <boost/stacktrace/stacktrace.hpp>
 
 namespace Host {
@@ -15,7 +18,15 @@ std::int32_t ManagedThreadId() {
 }
 
 std::int64_t NativeThreadId() {
+#if defined(__linux__)  // Android too.
     return gettid();
+#elif defined(__APPLE__)
+    std::uint64_t id = 0;
+    pthread_threadid_np(nullptr, &id);
+    return static_cast<std::int64_t>(id);
+#else
+    return ManagedThreadId();
+#endif
 }
 
 std::string CurrentCallStack() {

@@ -1,12 +1,15 @@
 #include "Host/System/UdpSocket.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 
 #include "Host/System/Errors.h"
@@ -16,7 +19,6 @@ namespace Host {
 namespace {
 
 constexpr std::size_t MaxDatagramSize = 65'536;
-constexpr int MillisecondsBetweenStopTests = 10;
 
 /// An end point in the system's form.
 struct SocketAddress {
@@ -57,11 +59,13 @@ struct SocketAddress {
 }  // namespace
 
 UdpSocket::UdpSocket(const IpEndPoint& local)
-    : _descriptor(socket(local.Address.IsV6() ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    : _descriptor(socket(local.Address.IsV6() ? AF_INET6 : AF_INET, SOCK_DGRAM, 0)) {
     if (_descriptor < 0) {
         Fail("No UDP socket can be opened", errno);
     }
-    if (const SocketAddress address(local); bind(_descriptor, &address.Any, address.Size) != 0) {
+    const SocketAddress address(local);
+    if (fcntl(_descriptor, F_SETFD, FD_CLOEXEC) == -1 || fcntl(_descriptor, F_SETFL, O_NONBLOCK) == -1 ||
+        bind(_descriptor, &address.Any, address.Size) != 0) {
         const int error = errno;
         close(_descriptor);
         Fail(Format("No UDP socket can be opened on {0}", local), error);
@@ -77,11 +81,11 @@ void UdpSocket::Send(std::string_view content, const IpEndPoint& to) const {
     sendto(_descriptor, content.data(), content.size(), 0, &address.Any, address.Size);
 }
 
-std::optional<UdpSocket::Datagram> UdpSocket::Receive(std::chrono::milliseconds timeout,
-                                                      const std::stop_token& stop) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+std::optional<UdpSocket::Datagram> UdpSocket::Receive(std::chrono::milliseconds timeout) const {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + timeout;
     std::string buffer(MaxDatagramSize, '\0');
-    while (!stop.stop_requested()) {
+    while (true) {
         SocketAddress sender;
         const auto size = recvfrom(_descriptor, buffer.data(), buffer.size(), 0, &sender.Any, &sender.Size);
         if (size >= 0) {
@@ -90,13 +94,13 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive(std::chrono::milliseconds 
         if (errno != EAGAIN && errno != EINTR) {
             Fail("The UDP socket cannot receive", errno);
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            break;
+        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+        if (left <= 0ms) {
+            return std::nullopt;
         }
         pollfd readable{.fd = _descriptor, .events = POLLIN};
-        poll(&readable, 1, MillisecondsBetweenStopTests);
+        poll(&readable, 1, static_cast<int>(std::min(left, milliseconds(INT_MAX)).count()));
     }
-    return std::nullopt;
 }
 
 }  // namespace Host

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,8 @@ public:
     /// Never waits. What cannot be sent at once is lost, as any datagram may be.
     void Send(std::string_view content, const IpEndPoint& to) const;
 
-    /// None when the time runs out, or soon after a stop is requested.
-    std::optional<Datagram> Receive(std::chrono::milliseconds timeout, const std::stop_token& stop = {}) const;
+    /// None when the time runs out.
+    std::optional<Datagram> Receive(std::chrono::milliseconds timeout) const;
 
 private:
     int _descriptor;

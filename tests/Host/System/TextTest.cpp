@@ -57,7 +57,10 @@ TEST(TextTest, NumbersAreReadWhollyOrNotAtAll) {
     for (const char* text : {"", "+", "+-1", "1x", "1 2", "1.0", "2147483648"}) {
         EXPECT_FALSE(TryParse<std::int32_t>(text)) << text;
     }
-    EXPECT_FALSE(TryParse<float>("nan") || TryParse<float>("1e39"));
+    EXPECT_EQ(TryParse<float>("0.0e-60"), 0);
+    for (const char* text : {"nan", "inf", "1e39", "1e-60", "1e", ".", "1,5", "0x1p2"}) {
+        EXPECT_FALSE(TryParse<float>(text)) << text;
+    }
     EXPECT_EQ(Truncate<std::int64_t>(1e300), INT64_MAX);
     EXPECT_EQ(Truncate<std::int32_t>(std::nan("")), 0);
 }
