@@ -38,7 +38,7 @@ public:
     // A copy of the owner has a life of its own.
     Lifetime() = default;
     Lifetime(const Lifetime&) noexcept {}
-    Lifetime& operator=(const Lifetime&) noexcept { return *this; }
+    Lifetime& operator=(const Lifetime&) noexcept { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     ~Lifetime() {
         for (Watch* watch = _innermost; watch != nullptr; watch = watch->_outer) {
