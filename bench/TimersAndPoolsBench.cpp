@@ -9,8 +9,9 @@ using namespace QuorCommon;
 constexpr int RunningTimers = 10'000;
 
 /// About the least that a per-frame callback does: each moves a value of its own.
-std::vector<Timer::Callback> CallbacksOver(std::vector<float>& values) {
-    std::vector<Timer::Callback> callbacks;
+template <class Callback>
+std::vector<Callback> CallbacksOver(std::vector<float>& values) {
+    std::vector<Callback> callbacks;
     for (float& value : values) {
         callbacks.emplace_back([&value](Timer& timer) { value += timer.TimeElapsed(); });
     }
@@ -20,7 +21,7 @@ std::vector<Timer::Callback> CallbacksOver(std::vector<float>& values) {
 void TimerPass(benchmark::State& state) {
     Bench::Sandbox sandbox;
     std::vector<float> values(RunningTimers);
-    for (const auto& callback : CallbacksOver(values)) {
+    for (const auto& callback : CallbacksOver<Timer::Callback>(values)) {
         Timer::UpdateInEveryFrame(callback);
     }
     for (auto _ : state) {
@@ -31,7 +32,7 @@ void TimerPass(benchmark::State& state) {
 void PlainLoop(benchmark::State& state) {
     const Bench::Sandbox sandbox;
     std::vector<float> values(RunningTimers);
-    const auto callbacks = CallbacksOver(values);
+    const auto callbacks = CallbacksOver<std::function<void(Timer&)>>(values);
     const TimerPtr timer = Timer::Create();
     for (auto _ : state) {
         for (const auto& callback : callbacks) {

@@ -28,6 +28,14 @@ constexpr bool MayBeEmpty<Callback<Signature>> = true;
 template <class Result>
 concept OutlastsTheCall = requires(const Result& task, std::shared_ptr<const void> object) { task.KeepAlive(object); };
 
+/// Calls without holding on to the object, for a holder that keeps the callback set and unchanged through the call.
+struct Uncounted {
+    template <class Signature, class... Args>
+    static void Call(const Callback<Signature>& callback, Args&&... args) {
+        callback._target->Call(callback._target, std::forward<Args>(args)...);
+    }
+};
+
 }  // namespace Detail
 
 /// The one way to hold a game's callback or hook. Any callable can be assigned to it.
@@ -80,6 +88,8 @@ public:
     friend bool operator==(const Callback&, const Callback&) = default;
 
 private:
+    friend struct Detail::Uncounted;
+
     struct Target {
         virtual ~Target() = default;
         virtual Result Call(const std::shared_ptr<Target>& self, Args&&... args) = 0;

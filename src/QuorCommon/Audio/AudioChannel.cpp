@@ -18,8 +18,10 @@ void AudioChannel::SetVolume(float volume) {
 }
 
 Ref<Host::AudioSource> AudioChannel::Play(const std::string& clipName, bool loop) {
-    const auto clip = Host::Require(_loader, "The audio loader")->LoadAudioClip(clipName);
-    if (!clip) {
+    const Lifetime::Watch watch(_lifetime);
+    const auto loader = Host::Require(_loader, "The audio loader");
+    const auto clip = loader->LoadAudioClip(clipName);
+    if (!clip || watch.HasEnded()) {
         return {};
     }
     auto source = PickSource();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QuorCommon/Audio/IAudioLoader.h"
+#include "QuorCommon/Helpers/Lifetime.h"
 
 namespace QuorCommon {
 
@@ -43,6 +44,7 @@ private:
     Ref<SceneObject> _parent;
     std::shared_ptr<IAudioLoader> _loader;
     Type _type;
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "Host/System/Callback.h"
+#include "QuorCommon/Helpers/Lifetime.h"
 
 namespace QuorCommon {
 
@@ -11,18 +13,20 @@ namespace QuorCommon {
 template <class T>
 class AutoRemovableList : public std::vector<T> {
 public:
-    void AddItem(T item, float time, std::function<void()> callback = {}) {
+    void AddItem(T item, float time, Host::Callback<void()> callback = {}) {
         this->push_back(item);
         _itemList.push_back({.Item = std::move(item), .Time = time, .Callback = std::move(callback)});
     }
 
     /// For the owner to call once a frame. An item that a callback adds begins to age in the next call.
+    /// A callback may also destroy the list, and then the later ones do not run.
     void Update(float deltaTime) {
         for (AutoRemovableItem& entry : _itemList) {
             entry.Time -= deltaTime;
             entry.HasExpired = !(entry.Time > 0);
         }
-        while (ExpireOne()) {
+        const Lifetime::Watch watch(_lifetime);
+        while (!watch.HasEnded() && ExpireOne()) {
         }
     }
 
@@ -36,7 +40,7 @@ private:
     struct AutoRemovableItem {
         T Item;
         float Time;  ///< Seconds left.
-        std::function<void()> Callback;
+        Host::Callback<void()> Callback;
         bool HasExpired = false;
     };
 
@@ -50,14 +54,13 @@ private:
         _itemList.erase(expired);
         if (const auto item = std::find(this->begin(), this->end(), entry.Item); item != this->end()) {
             this->erase(item);
-            if (entry.Callback) {
-                entry.Callback();
-            }
+            entry.Callback.CallIfSet();
         }
         return true;
     }
 
     std::vector<AutoRemovableItem> _itemList;
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

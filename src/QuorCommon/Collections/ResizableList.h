@@ -7,6 +7,7 @@
 
 #include "Host/System/Errors.h"
 #include "QuorCommon/Collections/StackPool.h"
+#include "QuorCommon/Helpers/Lifetime.h"
 
 namespace QuorCommon {
 
@@ -22,32 +23,38 @@ public:
         if (newCount < 0) {
             throw Host::RangeError("A list cannot have a negative size");
         }
-        while (std::ssize(*this) != newCount) {
-            if (std::ssize(*this) < newCount) {
-                this->push_back(_stackPool.Get());
-            } else {
-                ReleaseLast();
-            }
+        const Lifetime::Watch watch(_lifetime);
+        while (!watch.HasEnded() && std::ssize(*this) != newCount) {
+            std::ssize(*this) < newCount ? AppendOne(watch) : ReleaseLast(watch);
         }
     }
 
 private:
-    void ReleaseLast() {
+    void AppendOne(const Lifetime::Watch& watch) {
+        T item = _stackPool.Get();
+        if (!watch.HasEnded()) {
+            this->push_back(std::move(item));
+        }
+    }
+
+    void ReleaseLast(const Lifetime::Watch& watch) {
         const bool isUnique = IsOnlyHandle(this->back());
         const T item = this->back();
         _stackPool.Release(item);
+        if (watch.HasEnded() || this->empty()) {
+            return;
+        }
         if constexpr (std::equality_comparable<T>) {
-            // The first occurrence goes. Sparing the search where there is no other keeps shrinking linear.
-            if (!isUnique || this->empty() || this->back() != item) {
+            // The first occurrence goes. Sparing the search where there is no other keeps shrinking linear, and no
+            // search finds an item that is unequal to itself, such as NaN.
+            if (item == item && (!isUnique || this->back() != item)) {
                 if (const auto first = std::find(this->begin(), this->end(), item); first != this->end()) {
                     this->erase(first);
                 }
                 return;
             }
         }
-        if (!this->empty()) {
-            this->pop_back();
-        }
+        this->pop_back();
     }
 
     static bool IsOnlyHandle(const T& item) {
@@ -59,6 +66,7 @@ private:
     }
 
     StackPool<T> _stackPool;
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "Host/System/Callback.h"
 #include "Host/System/Errors.h"
+#include "QuorCommon/Helpers/Lifetime.h"
 
 namespace QuorCommon {
 
@@ -14,8 +16,8 @@ namespace QuorCommon {
 template <class T>
 class StackPool {
 public:
-    using CreateFunc = std::function<T()>;
-    using OnPush = std::function<void(T&)>;
+    using CreateFunc = Host::Callback<T()>;
+    using OnPush = Host::Callback<void(T&)>;
 
     /// Without a factory, new objects are default-made.
     explicit StackPool(CreateFunc createFunc = {}, OnPush onPush = {})
@@ -32,15 +34,17 @@ public:
     }
 
     void Release(T item) {
-        if (_onPush) {
-            _onPush(item);
+        const Lifetime::Watch watch(_lifetime);
+        _onPush.CallIfSet(item);
+        if (!watch.HasEnded()) {
+            _stack.push_back(std::move(item));
         }
-        _stack.push_back(std::move(item));
     }
 
     void Release(std::vector<T> itemList) {
-        for (auto&& item : itemList) {
-            Release(std::move(item));
+        const Lifetime::Watch watch(_lifetime);
+        for (std::size_t i = 0; i < itemList.size() && !watch.HasEnded(); ++i) {
+            Release(std::move(itemList[i]));
         }
     }
 
@@ -65,6 +69,7 @@ private:
     std::vector<T> _stack;
     CreateFunc _createFunc;
     OnPush _onPush;
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <queue>
 #include <utility>
+
+#include "Host/System/Callback.h"
 
 namespace QuorCommon {
 
 /// Callbacks that wait their turn.
 class CallbackQueue {
 public:
-    void Enqueue(std::function<void()> callback) { _queue.push(std::move(callback)); }
+    void Enqueue(Host::Callback<void()> callback) { _queue.push(std::move(callback)); }
 
     /// Runs the oldest callback, if there is one.
     void Trigger() {
@@ -18,13 +19,11 @@ public:
         }
         const auto callback = std::move(_queue.front());
         _queue.pop();
-        if (callback) {
-            callback();
-        }
+        callback.CallIfSet();
     }
 
 private:
-    std::queue<std::function<void()>> _queue;
+    std::queue<Host::Callback<void()>> _queue;
 };
 
 }  // namespace QuorCommon

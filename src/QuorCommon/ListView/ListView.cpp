@@ -17,6 +17,9 @@ constexpr float SpeedKept = 0.8f;
 constexpr float OvershootKept = 0.9f;
 constexpr float OvershootLost = 0.1f;
 
+/// Enough for a list that fills its band by loading one more record from each binding.
+constexpr int MaxChainedRequests = 100;
+
 int RowOf(const BaseListViewItem& cell, int index) {
     return cell.LineCount != 0 ? index / cell.LineCount : 0;
 }
@@ -32,6 +35,7 @@ struct ListView::Band {
     float RootPosY;
     float ItemHeight;
     float ClipEnd;
+    std::uint64_t Layout;
 
     float Top(const VirtualItem& entry) const { return entry.LocalPosition.y + RootPosY; }
     float Bottom(const VirtualItem& entry) const { return Top(entry) - ItemHeight; }
@@ -39,8 +43,9 @@ struct ListView::Band {
 
 void ListView::UpdateList() {
     RunPass([this] {
-        for (int index = _rangeStart; index <= _rangeEnd && index < DataCount(); ++index) {
-            Bind(_virtualItems[index]);
+        const auto layout = _layout;
+        for (int index = _rangeStart; !IsOvertaken(layout) && index <= _rangeEnd && index < DataCount(); ++index) {
+            Bind(index);
         }
     });
 }
@@ -64,7 +69,7 @@ void ListView::SetScrollPercent(float percent) {
 
 void ListView::SetRootPosY(float y) {
     if (Root) {
-        Root->LocalPosition.y = y;
+        Root->LocalPosition.y = std::isnan(y) ? MinRootPosY() : y;
     }
 }
 
@@ -101,8 +106,7 @@ void ListView::Init() {
     _pool->ReleaseAllChildren(Owner(), templateObject,
                               [&](const auto& child) { return child != Root && child != templateObject; });
     _virtualItems = ResizableList<VirtualItem>(
-        [this] { return VirtualItem{GetItemLocalPosition(*ListViewItem, DataCount()), DataCount()}; },
-        [this](VirtualItem& entry) { Virtualize(entry); });
+        [this] { return VirtualItem{GetItemLocalPosition(*ListViewItem, DataCount()), DataCount()}; });
     _inited = true;
 }
 
@@ -128,24 +132,42 @@ void ListView::Update() {
 }
 
 void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
-    RunPass([this, count, itemUpdate = std::move(itemUpdate)] {
+    RunPass([&] {
         Init();
-        _internalItemUpdate = itemUpdate;
+        // The game hears of the instances that leave only once the list is whole again.
+        std::vector<Ref<SceneObject>> leaving;
+        for (int index = DataCount() - 1; index >= count; --index) {
+            if (const auto instance = std::exchange(_virtualItems[index].CurContent, nullptr)) {
+                leaving.push_back(instance);
+            }
+        }
+        ++_layout;
         _virtualItems.Resize(count);
         _rangeStart = _rangeEnd = 0;
-        InitScrolling();
+        _internalItemUpdate = std::move(itemUpdate);
+        for (const auto& instance : leaving) {
+            GiveBack(instance);
+        }
+        if (!IsDying()) {
+            InitScrolling();
+        }
     });
 }
 
-void ListView::RunPass(std::function<void()> pass) {
-    // Passes call the game in the middle of a walk over the entries, so they run one after the other, never nested.
-    _passes.push_back(std::move(pass));
-    if (_passes.size() > 1) {
+void ListView::RunPass(const std::function<void()>& pass) {
+    // The outermost pass calls the game only so often. It is the requests made during requests that need a limit.
+    if (_passDepth == 0) {
+        _chainedRequests = 0;
+    } else if (_passDepth > 1 && ++_chainedRequests > MaxChainedRequests) {
+        if (_chainedRequests == MaxChainedRequests + 1) {
+            Host::Log::Error(Host::Format("ListView {0} is updated by its own items without end", Name()));
+        }
         return;
     }
-    const Host::ScopeExit finish([this] { _passes.clear(); });
-    for (std::size_t i = 0; i < _passes.size() && !IsDying(); ++i) {
-        std::exchange(_passes[i], nullptr)();
+    ++_passDepth;
+    const Host::ScopeExit leave([this] { --_passDepth; });
+    if (!IsDying()) {
+        pass();
     }
 }
 
@@ -172,7 +194,7 @@ float ListView::SpringBack(float y) const {
 }
 
 ListView::Band ListView::CurrentBand() const {
-    return {RootPosY(), static_cast<float>(ListViewItem->ItemHeight), -GetClipRect().Height};
+    return {RootPosY(), static_cast<float>(ListViewItem->ItemHeight), -GetClipRect().Height, _layout};
 }
 
 bool ListView::ShouldRealize(const Band& band, int index) const {
@@ -192,22 +214,24 @@ void ListView::RefreshAllItems() {
     if (_virtualItems.empty()) {
         return;
     }
-    const Band band = CurrentBand();
+    Band band = CurrentBand();
+    band.Layout = ++_layout;
     _runRootPosY = band.RootPosY;
+    _runClipEnd = band.ClipEnd;
     _rangeStart = _rangeEnd = 0;
     bool isAnyVisible = false;
-    for (VirtualItem& entry : _virtualItems) {
-        if (!ShouldRealize(band, entry.Index)) {
-            Virtualize(entry);
+    for (int index = 0; !IsOvertaken(band.Layout) && index < DataCount(); ++index) {
+        if (!ShouldRealize(band, index)) {
+            Virtualize(index);
             continue;
         }
         if (!std::exchange(isAnyVisible, true)) {
-            _rangeStart = entry.Index;
+            _rangeStart = index;
         }
-        _rangeEnd = entry.Index;
-        entry.IsRealized() ? Bind(entry) : Realize(entry);
+        _rangeEnd = index;
+        _virtualItems[index].IsRealized() ? Bind(index) : Realize(index);
     }
-    if (!isAnyVisible) {
+    if (!isAnyVisible && !IsOvertaken(band.Layout)) {
         RestartRun(band);
     }
 }
@@ -217,61 +241,77 @@ void ListView::FollowRoot() {
         return;
     }
     const Band band = CurrentBand();
-    bool growsAtEnd = band.RootPosY > std::exchange(_runRootPosY, band.RootPosY);
-
-    int& trailing = growsAtEnd ? _rangeStart : _rangeEnd;
-    while (_rangeStart < _rangeEnd && !ShouldRealize(band, trailing)) {
-        Virtualize(_virtualItems[trailing]);
-        trailing += growsAtEnd ? 1 : -1;
+    const bool hasMovedUp = band.RootPosY > std::exchange(_runRootPosY, band.RootPosY);
+    const bool wasResized = band.ClipEnd != std::exchange(_runClipEnd, band.ClipEnd);
+    ShiftRun(band, hasMovedUp);
+    if (wasResized) {
+        ShiftRun(band, !hasMovedUp);
     }
-    if (_rangeStart == _rangeEnd && !ShouldRealize(band, _rangeStart)) {
+}
+
+/// Drops entries at one end of the run, and grows it at the other.
+void ListView::ShiftRun(const Band& band, bool growsAtEnd) {
+    const auto goesOn = [&] { return !IsOvertaken(band.Layout); };
+    while (goesOn() && _rangeStart < _rangeEnd && !ShouldRealize(band, growsAtEnd ? _rangeStart : _rangeEnd)) {
+        Virtualize(growsAtEnd ? _rangeStart++ : _rangeEnd--);
+    }
+    if (goesOn() && _rangeStart == _rangeEnd && !ShouldRealize(band, _rangeStart)) {
         RestartRun(band);
         growsAtEnd = true;
     }
-    while (growsAtEnd && _rangeEnd < DataCount() - 1 && ShouldRealize(band, _rangeEnd + 1)) {
-        Realize(_virtualItems[++_rangeEnd]);
+    while (goesOn() && growsAtEnd && _rangeEnd < DataCount() - 1 && ShouldRealize(band, _rangeEnd + 1)) {
+        Realize(++_rangeEnd);
     }
-    while (!growsAtEnd && _rangeStart > 0 && ShouldRealize(band, _rangeStart - 1)) {
-        Realize(_virtualItems[--_rangeStart]);
+    while (goesOn() && !growsAtEnd && _rangeStart > 0 && ShouldRealize(band, _rangeStart - 1)) {
+        Realize(--_rangeStart);
     }
 }
 
 /// For when the band has left the whole run behind: its one entry moves to the first cell that is not above the band,
 /// or to the last cell.
 void ListView::RestartRun(const Band& band) {
-    const auto first = std::partition_point(_virtualItems.begin(), _virtualItems.end() - 1,
-                                            [&](const VirtualItem& entry) { return band.Bottom(entry) > 0; });
-    if (first->Index != _rangeStart) {
-        Virtualize(_virtualItems[_rangeStart]);
+    const auto isAbove = [&](const VirtualItem& entry) { return band.Bottom(entry) > 0; };
+    const int first = std::partition_point(_virtualItems.begin(), _virtualItems.end() - 1, isAbove)->Index;
+    if (first != _rangeStart) {
+        Virtualize(_rangeStart);
     }
-    _rangeStart = _rangeEnd = first->Index;
-    Realize(*first);
+    if (!IsOvertaken(band.Layout)) {
+        _rangeStart = _rangeEnd = first;
+        Realize(first);
+    }
 }
 
-void ListView::Realize(VirtualItem& entry) {
-    if (entry.IsRealized() || !_pool) {
+void ListView::Realize(int index) {
+    if (_virtualItems[index].IsRealized() || !_pool) {
         return;
     }
-    entry.CurContent = _pool->Get(ListViewItem->Owner(), Root);
-    if (entry.CurContent) {
-        entry.CurContent->LocalPosition = entry.LocalPosition;
-        Bind(entry);
+    const auto layout = _layout;
+    const Ref<SceneObject> instance = _pool->Get(ListViewItem->Owner(), Root);
+    if (IsOvertaken(layout)) {
+        GiveBack(instance);
+    } else if (instance) {
+        _virtualItems[index].CurContent = instance;
+        instance->LocalPosition = _virtualItems[index].LocalPosition;
+        Bind(index);
     }
 }
 
-void ListView::Bind(const VirtualItem& entry) {
-    if (entry.IsRealized()) {
-        Host::Log::Guard(
-            [&] { _internalItemUpdate(entry.CurContent->RequireComponent<BaseListViewItem>(), entry.Index); });
+void ListView::Bind(int index) {
+    if (const Ref<SceneObject> instance = _virtualItems[index].CurContent) {
+        Host::Log::Guard([&] { _internalItemUpdate(instance->RequireComponent<BaseListViewItem>(), index); });
     }
 }
 
-void ListView::Virtualize(VirtualItem& entry) {
-    if (const Ref<SceneObject> instance = std::exchange(entry.CurContent, nullptr)) {
+void ListView::Virtualize(int index) {
+    GiveBack(std::exchange(_virtualItems[index].CurContent, nullptr));
+}
+
+void ListView::GiveBack(const Ref<SceneObject>& instance) {
+    if (instance) {
         instance->SendMessage(VirtualItem::VirtualizeMessage);
-        if (_pool) {
-            _pool->Release(instance);
-        }
+    }
+    if (instance && _pool) {
+        _pool->Release(instance);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "Host/Engine/SceneObject.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Errors.h"
 #include "QuorCommon/Collections/ResizableList.h"
 #include "QuorCommon/ListView/BaseListViewItem.h"
@@ -17,8 +19,10 @@ class SceneObjectPool;
 /// A scrolling list or grid that has item views only for the run of records whose cells overlap its visible band.
 /// Those entries are called realised; while there are records, at least one is.
 ///
-/// Cells grow downward from the list's origin, and `Root` moves up to scroll. What an item view asks of the list while
-/// it is being bound or taken back happens once the list has finished that pass. An exception from it is logged.
+/// Cells grow downward from the list's origin, and `Root` moves up to scroll.
+///
+/// What an item view asks of the list while it is being bound or taken back happens at once, and an exception that
+/// leaves the view is logged. Requests that keep causing further ones are cut off, with an error in the log.
 class ListView : public Host::Component {
 public:
     /// The place of one record, and its instance while it is realised.
@@ -35,7 +39,7 @@ public:
 
     /// `itemView` is none when the view is not a `TItemView`.
     template <class TItem, class TItemView>
-    using OnItemUpdated = std::function<void(const TItem& item, const Ref<TItemView>& itemView)>;
+    using OnItemUpdated = Host::Callback<void(const TItem& item, const Ref<TItemView>& itemView)>;
 
     /// Logs every test of a cell against the band.
     bool EnableDebug = false;
@@ -58,9 +62,7 @@ public:
         SetRecords(count, [this, list, onItemUpdated](const Ref<BaseListViewItem>& view, int index) {
             const TItem item = Host::At(*list, index);  // A copy, since the view may change the list.
             view->SetData(item, this);
-            if (onItemUpdated) {
-                onItemUpdated(item, view.template As<TItemView>());
-            }
+            onItemUpdated.CallIfSet(item, view.template As<TItemView>());
         });
     }
 
@@ -76,7 +78,7 @@ public:
     /// Sets the speed, in local units a frame. It dies away, and the list springs back from beyond its ends.
     void OnScroll(float deltaY);
 
-    /// From 0 at the top to 1 at the bottom.
+    /// From 0 at the top to 1 at the bottom. Here and in `SetRootPosY`, NaN counts as the top.
     float ScrollPercent() const;
     void SetScrollPercent(float percent);
 
@@ -114,24 +116,28 @@ protected:
     void Update() override;
 
 private:
-    using ItemUpdate = std::function<void(const Ref<BaseListViewItem>& view, int index)>;
+    using ItemUpdate = Host::Callback<void(const Ref<BaseListViewItem>& view, int index)>;
     struct Band;
 
     void SetRecords(int count, ItemUpdate itemUpdate);
-    void RunPass(std::function<void()> pass);
+    void RunPass(const std::function<void()>& pass);
     void InitScrolling();
     void JumpTo(float y);
     float SpringBack(float y) const;
 
     Band CurrentBand() const;
+    bool IsOvertaken(std::uint64_t layout) const { return layout != _layout || IsDying(); }
     bool ShouldRealize(const Band& band, int index) const;
     void RefreshAllItems();
     void FollowRoot();
+    void ShiftRun(const Band& band, bool growsAtEnd);
     void RestartRun(const Band& band);
 
-    void Realize(VirtualItem& entry);
-    void Bind(const VirtualItem& entry);
-    void Virtualize(VirtualItem& entry);
+    // These call the game, which may overtake the pass.
+    void Realize(int index);
+    void Bind(int index);
+    void Virtualize(int index);
+    void GiveBack(const Ref<SceneObject>& instance);
 
     Ref<SceneObjectPool> _pool;
     ResizableList<VirtualItem> _virtualItems;
@@ -141,10 +147,14 @@ private:
     int _rangeStart = 0;
     int _rangeEnd = 0;
     float _runRootPosY = 0;  ///< The root position that the run fits.
+    float _runClipEnd = 0;   ///< The end of the band that it fits.
     float _maxRootPosY = 0;
     float _velocity = 0;
 
-    std::vector<std::function<void()>> _passes;  ///< The running pass, and those asked for during it.
+    /// Counts the times that the entries were laid out anew. That leaves nothing to do for a pass that it interrupts.
+    std::uint64_t _layout = 0;
+    int _passDepth = 0;
+    int _chainedRequests = 0;  ///< Made during other requests, since the outermost pass began.
 };
 
 }  // namespace QuorCommon

@@ -61,9 +61,7 @@ Ref<SceneObject> SceneObjectPool::Get(Ref<SceneObject> templateObject, Ref<Scene
         templateObject, parent,
         [&](const Ref<SceneObject>& instance) { _core.CreatePoolRecord(instance, templateObject, this); });
     copy->LocalScale = scale;
-    if (onInstantiate) {
-        onInstantiate(copy);
-    }
+    onInstantiate.CallIfSet(copy);
     return copy;
 }
 
@@ -86,7 +84,7 @@ bool SceneObjectPool::ReleaseForTemplate(const Ref<SceneObject>& instance, const
 }
 
 void SceneObjectPool::ReleaseAllChildren(const Ref<SceneObject>& parentTrans, Ref<SceneObject> templateObject,
-                                         const ChildTest& check) {
+                                         ChildTest check) {
     std::vector<Ref<SceneObject>> children = parentTrans->Children();
     std::erase_if(children, [&](const auto& child) { return !child || (check && !check(child)); });
     for (const auto& child : children) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "Host/Engine/SceneObject.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/HostTypes.h"
 #include "QuorCommon/Pools/CacheProcessors.h"
 #include "QuorCommon/Pools/SceneObjectPoolCacheCore.h"
@@ -21,12 +21,12 @@ namespace QuorCommon {
 /// then idles under the pool's node. Instances that are handed out outlive the pool.
 class SceneObjectPool final : public Host::Component {
 public:
-    using OnInstantiate = std::function<void(const Ref<SceneObject>& instance)>;
-    using ChildTest = std::function<bool(const Ref<SceneObject>& child)>;
+    using OnInstantiate = Host::Callback<void(const Ref<SceneObject>& instance)>;
+    using ChildTest = Host::Callback<bool(const Ref<SceneObject>& child)>;
 
     /// `component` is none on an instance that has no `T`.
     template <class T>
-    using UpdateItem = std::function<void(const Ref<T>& component, int index)>;
+    using UpdateItem = Host::Callback<void(const Ref<T>& component, int index)>;
 
     /// The message that an instance gets when it is handed out again.
     static constexpr std::string_view OnPopMessage = "OnPopFromPool";
@@ -69,8 +69,7 @@ public:
     /// Adopts an object as an instance of the template, and releases it. One that has not been active since is
     /// destroyed instead.
     bool ReleaseForTemplate(const Ref<SceneObject>& instance, const Ref<SceneObject>& templateObject);
-    void ReleaseAllChildren(const Ref<SceneObject>& parentTrans, Ref<SceneObject> templateObject,
-                            const ChildTest& check = {});
+    void ReleaseAllChildren(const Ref<SceneObject>& parentTrans, Ref<SceneObject> templateObject, ChildTest check = {});
 
     /// Gets instances, or releases the first children, until `count` children of the parent are staying.
     void Constrain(Ref<SceneObject> templateObject, Ref<SceneObject> parent, int count,

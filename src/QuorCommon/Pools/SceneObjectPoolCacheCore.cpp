@@ -63,7 +63,7 @@ void SceneObjectPoolCacheCore::OnItemDestroy(const Ref<SceneObject>& instance) {
 
 Ref<SceneObject> SceneObjectPoolCacheCore::TakeIdle(const Ref<SceneObject>& templateObject) {
     const auto newest = std::find_if(_poolSet.rbegin(), _poolSet.rend(), [&](const auto& record) {
-        return record && !record->_isCleared && record->Template == templateObject;
+        return record && !record->_isCleared && record->Template == templateObject && !record->Owner()->IsDying();
     });
     if (newest == _poolSet.rend()) {
         return {};
@@ -98,6 +98,7 @@ bool SceneObjectPoolCacheCore::TakeBack(const Ref<SceneObject>& instance) {
 
 void SceneObjectPoolCacheCore::DestroyCacheByTime(int count) {
     Records oldest = Idle(IsDestroyable);
+    std::ranges::sort(oldest, {}, [](const auto& record) { return record->CacheTimestamp; });
     oldest.resize(std::min<std::size_t>(std::max(count, 0), oldest.size()));
     Host::Log::Info("DestroyCacheByTime: " + DebugUtils::ToDebuggingStr(oldest));
     for (const auto& record : oldest) {

@@ -29,7 +29,7 @@ public:
     /// Gives whether the instance became idle. One that was idle already is left alone, and any other is destroyed.
     bool TakeBack(const Ref<SceneObject>& instance);
 
-    /// Destroys up to that many of the destroyable instances, those that have been idle longest.
+    /// Destroys up to that many of the destroyable instances, those with the earliest `CacheTimestamp`.
     void DestroyCacheByTime(int count);
 
     void ClearAll();
@@ -41,7 +41,7 @@ public:
 private:
     using Records = std::vector<Ref<SceneObjectPoolItem>>;
 
-    /// The idle records that pass the test, oldest first.
+    /// The idle records that pass the test.
     template <class Test>
     Records Idle(Test test) const;
 

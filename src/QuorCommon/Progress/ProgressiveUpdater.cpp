@@ -1,5 +1,7 @@
 #include "QuorCommon/Progress/ProgressiveUpdater.h"
 
+#include <utility>
+
 #include "Host/Engine/Time.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/TransfUtils.h"
@@ -23,8 +25,7 @@ void ProgressiveUpdater::OnEnable() {
 }
 
 void ProgressiveUpdater::Update() {
-    // A copy runs, since the predicate may replace itself.
-    if (const auto isPause = IsPause; (isPause && isPause()) || _progress == _targetProgress) {
+    if ((IsPause && IsPause()) || _progress == _targetProgress) {
         return;
     }
     SetProgress(Duration > 0 ? TransfUtils::LinearStep(_progress, _targetProgress, Host::Time::DeltaTime() / Duration)
@@ -52,7 +53,7 @@ void ProgressiveUpdater::Restart(float progress, float target) {
 void ProgressiveUpdater::Report() {
     OnProgressUpdate.Invoke(_progress);
     if (IsComplete()) {
-        CommonUtils::SafeInvokeOneshot(OnComplete);
+        std::exchange(OnComplete, nullptr).CallIfSet();
     }
 }
 

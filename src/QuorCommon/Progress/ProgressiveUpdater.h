@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "Host/Engine/Component.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/Helpers/NullableAction.h"
 
 namespace QuorCommon {
@@ -22,10 +21,10 @@ public:
     NullableAction<float> OnProgressUpdate;
 
     /// Runs once, with the next report at the target. It is cleared first, so it may set itself again.
-    std::function<void()> OnComplete;
+    Action<> OnComplete;
 
     /// While this gives true, the progress stands still.
-    std::function<bool()> IsPause;
+    Host::Callback<bool()> IsPause;
 
     float Progress() const { return _progress; }
     void SetProgress(float progress) { Restart(progress, _targetProgress); }

@@ -38,27 +38,29 @@ public:
     explicit State(T owner) : _owner(std::move(owner)) {}
 
     StateMachine* FSM() const final { return _machine; }
-    void SetFSM(StateMachine* machine) final { _machine = machine; }
+
+    void SetFSM(StateMachine* machine) final {
+        _machine = machine;
+        _stateName = ClassName();
+    }
 
     void OnEnter(const std::any&) override {}
     void OnExit() override {}
     void Update() override {}
     void FixedUpdate() override {}
 
-    std::string ToString() const override {
-        if (_stateName.empty()) {
-            _stateName = Host::TypeName(typeid(*this));  // The constructor does not know the concrete class yet.
-        }
-        return _stateName;
-    }
+    std::string ToString() const override { return _stateName.empty() ? ClassName() : _stateName; }
 
 protected:
     const T& Owner() const { return _owner; }
 
 private:
+    /// Inside a base's constructor this is the base's name, so it is kept only once a machine takes the state.
+    std::string ClassName() const { return Host::TypeName(typeid(*this)); }
+
     StateMachine* _machine = nullptr;
     T _owner;
-    mutable std::string _stateName;
+    std::string _stateName;
 };
 
 }  // namespace QuorCommon

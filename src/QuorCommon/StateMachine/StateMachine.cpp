@@ -23,9 +23,9 @@ void StateMachine::Init(std::shared_ptr<const StateList> states) {
     std::erase_if(_told, [](const auto& told) { return told.expired(); });
     for (const StatePtr& state : *_stateList) {
         if (Host::Require(state, "A state")->FSM() != this) {
-            state->SetFSM(this);
             _told.push_back(state);
         }
+        state->SetFSM(this);
         if (!_stateDictionary.emplace(state->ToString(), state).second) {
             throw Host::ArgumentError("An item with the same key has already been added. Key: " + state->ToString());
         }
@@ -79,11 +79,11 @@ bool StateMachine::ChangeState(const std::string& stateName, const std::any& par
     if (!next) {
         throw Host::ArgumentError("fsm: Invalid state name " + stateName);
     }
-    const std::weak_ptr<void> lifetime = _lifetime;
+    const Lifetime::Watch watch(_lifetime);
     if (const StatePtr current = _currentState) {
         current->OnExit();
     }
-    if (lifetime.expired()) {
+    if (watch.HasEnded()) {
         return false;
     }
     _previousState = std::exchange(_currentState, next);
@@ -91,10 +91,10 @@ bool StateMachine::ChangeState(const std::string& stateName, const std::any& par
         Host::Log::Info(Host::Format("{0} Change state from {1} to {2}", Name, _previousState, next));
     }
     next->OnEnter(param);
-    if (!lifetime.expired()) {
+    if (!watch.HasEnded()) {
         OnStateChanged.Invoke(_previousState, _currentState);
     }
-    return !lifetime.expired();
+    return !watch.HasEnded();
 }
 
 StateMachine::StatePtr StateMachine::GetStateByName(const std::string& stateName) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "QuorCommon/Helpers/Lifetime.h"
 #include "QuorCommon/Helpers/NullableAction.h"
 #include "QuorCommon/HostTypes.h"
 #include "QuorCommon/StateMachine/State.h"
@@ -105,8 +107,9 @@ public:
 private:
     template <class T>
     static const std::string& NameOf() {
-        static const std::string name = Host::TypeName(typeid(T));
-        return name;
+        // Never destroyed: an engine that is held in a global ends, and its objects change state, after the statics.
+        static const auto* const name = new std::string(Host::TypeName(typeid(T)));
+        return *name;
     }
 
     static bool IsExactly(const IState* state, const std::type_info& type) { return state && typeid(*state) == type; }
@@ -125,7 +128,7 @@ private:
 
     /// Every state that has been told of this machine, also by an earlier `Init`.
     std::vector<std::weak_ptr<IState>> _told;
-    std::shared_ptr<void> _lifetime = std::make_shared<char>();
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

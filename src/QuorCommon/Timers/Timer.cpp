@@ -70,7 +70,7 @@ TimerPtr Timer::UpdateInEveryFrame(Callback action, Text layer, bool autoStart) 
     return Create()->SetIsEndless(true)->SetOnProgressUpdate(std::move(action))->Launch(std::move(layer), autoStart);
 }
 
-TimerPtr Timer::UpdateUntilReturnTrue(std::function<bool()> predication, Text layer, bool autoStart) {
+TimerPtr Timer::UpdateUntilReturnTrue(Host::Callback<bool()> predication, Text layer, bool autoStart) {
     Host::Require(predication, "The timer's predicate");
     auto killWhenTrue = [predication = std::move(predication)](Timer& timer) {
         if (predication()) {
@@ -80,13 +80,14 @@ TimerPtr Timer::UpdateUntilReturnTrue(std::function<bool()> predication, Text la
     return UpdateInEveryFrame(std::move(killWhenTrue), std::move(layer), autoStart)->SetIsAutoKill(true);
 }
 
-TimerPtr Timer::Tween(float timeSpan, std::function<void(float)> progress, std::optional<Host::AnimationCurve> curve,
+TimerPtr Timer::Tween(float timeSpan, Host::Callback<void(float)> progress, std::optional<Host::AnimationCurve> curve,
                       Text layer) {
     TimerPtr tween = DelayAction(timeSpan, {}, std::move(layer));
     if (progress) {
-        tween->SetOnProgressUpdate([progress = std::move(progress), curve = std::move(curve)](Timer& timer) {
-            progress(curve ? curve->Evaluate(timer.Progress()) : timer.Progress());
-        });
+        tween->SetOnProgressUpdate(
+            [report = TimerCallback<float>(std::move(progress)), curve = std::move(curve)](Timer& timer) mutable {
+                report.CallIfSet(curve ? curve->Evaluate(timer.Progress()) : timer.Progress());
+            });
     }
     return tween;
 }
@@ -125,26 +126,6 @@ TimerPtr Timer::SetIsCountSleepTime(bool isCountSleepTime) {
     return shared_from_this();
 }
 
-TimerPtr Timer::SetOnStateChanged(StateCallback action) {
-    _onStateChanged.Set(std::move(action));
-    return shared_from_this();
-}
-
-TimerPtr Timer::SetOnProgressUpdate(Callback action) {
-    _onProgressUpdate.Set(std::move(action));
-    return shared_from_this();
-}
-
-TimerPtr Timer::SetOnRepeatChanged(Callback action) {
-    _onRepeatChanged.Set(std::move(action));
-    return shared_from_this();
-}
-
-TimerPtr Timer::SetOnComplete(Callback action) {
-    _onComplete.Set(std::move(action));
-    return shared_from_this();
-}
-
 TimerPtr Timer::SetName(std::string name) {
     _name = std::move(name);
     return shared_from_this();
@@ -161,7 +142,32 @@ TimerPtr Timer::Launch(Text layer, bool autoStart) {
     return autoStart ? Run() : shared_from_this();
 }
 
-// These take their result first: a callback may drop the last other reference to a timer that the manager has let go.
+// These take their result first: a callback, as it runs or as it is replaced, may drop the last other reference to a
+// timer that the manager has let go.
+
+TimerPtr Timer::SetOnStateChanged(StateCallback action) {
+    TimerPtr self = shared_from_this();
+    _onStateChanged = std::move(action);
+    return self;
+}
+
+TimerPtr Timer::SetOnProgressUpdate(Callback action) {
+    TimerPtr self = shared_from_this();
+    _onProgressUpdate.Set(std::move(action));
+    return self;
+}
+
+TimerPtr Timer::SetOnRepeatChanged(Callback action) {
+    TimerPtr self = shared_from_this();
+    _onRepeatChanged = std::move(action);
+    return self;
+}
+
+TimerPtr Timer::SetOnComplete(Callback action) {
+    TimerPtr self = shared_from_this();
+    _onComplete = std::move(action);
+    return self;
+}
 
 TimerPtr Timer::Run() {
     TimerPtr self = shared_from_this();
@@ -195,9 +201,9 @@ void Timer::SetCurrentState(State state) {
     }
     const TimerPtr keepAlive = shared_from_this();
     _currentState = state;
-    _onStateChanged(state, *this);
+    _onStateChanged.CallIfSet(state, *this);
     if (_currentState == State::Completed) {
-        _onComplete(*this);
+        _onComplete.CallIfSet(*this);
         if (_isAutoKill) {
             TryKill();
         }
@@ -214,7 +220,7 @@ float Timer::Progress() const {
 void Timer::SetProgress(float progress) {
     const TimerPtr keepAlive = shared_from_this();
     _timeElapsed = _timeSpan * progress;
-    _onProgressUpdate(*this);
+    _onProgressUpdate.CallIfSet(*this);
 }
 
 void Timer::EnableCallStack() {
@@ -240,10 +246,10 @@ void Timer::Tick(float deltaTime) {
         _timeElapsed += deltaTime;
         if (const std::int32_t count = CountIntervals(_timeElapsed, _timeRepeat); count != _repeatCount) {
             _repeatCount = count;
-            _onRepeatChanged(*this);
+            _onRepeatChanged.CallIfSet(*this);
         }
     }
-    _onProgressUpdate(*this);
+    _onProgressUpdate.CallIfSet(*this);
 }
 
 void Timer::TryKill() {

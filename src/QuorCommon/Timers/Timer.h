@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Host/Engine/AnimationCurve.h"
 #include "Host/Engine/Object.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Enum.h"
 #include "QuorCommon/HostTypes.h"
 #include "QuorCommon/Timers/TimerCallback.h"
@@ -23,7 +23,7 @@ using TimerPtr = std::shared_ptr<Timer>;
 /// killed, so the caller need not hold on to it. It completes in the first tick that begins with its span used up.
 ///
 /// A callback may do anything to its own timer or to others. It is given its timer: one that captures its own
-/// `TimerPtr` keeps the timer for ever.
+/// `TimerPtr` keeps the timer for ever, and a coroutine takes `shared_from_this()` to use the timer after a wait.
 class Timer final : public std::enable_shared_from_this<Timer> {
     struct Key {
         explicit Key() = default;
@@ -33,9 +33,9 @@ public:
     enum class State : std::int32_t { Idle = 0, Running = 1, Killed = 2, Completed = 3 };
     QUOR_NESTED_ENUM(State, Idle, Running, Killed, Completed)
 
-    using PlainAction = std::function<void()>;
-    using Callback = std::function<void(Timer& timer)>;
-    using StateCallback = std::function<void(State state, Timer& timer)>;
+    using PlainAction = Host::Callback<void()>;
+    using Callback = Host::Callback<void(Timer& timer)>;
+    using StateCallback = Host::Callback<void(State state, Timer& timer)>;
 
     /// An idle timer without a layer, to be set up with the setters.
     static TimerPtr Create();
@@ -53,10 +53,10 @@ public:
     /// A stopwatch, which also counts the time that the application spends out of focus.
     static TimerPtr Endless(Text layer = "", bool autoStart = true);
     static TimerPtr UpdateInEveryFrame(Callback action = {}, Text layer = "", bool autoStart = true);
-    static TimerPtr UpdateUntilReturnTrue(std::function<bool()> predication, Text layer = "", bool autoStart = true);
+    static TimerPtr UpdateUntilReturnTrue(Host::Callback<bool()> predication, Text layer = "", bool autoStart = true);
 
     /// Reports `Progress` in every tick, or the curve's value there.
-    static TimerPtr Tween(float timeSpan, std::function<void(float)> progress = {},
+    static TimerPtr Tween(float timeSpan, Host::Callback<void(float)> progress = {},
                           std::optional<Host::AnimationCurve> curve = {}, Text layer = "");
 
     /// No layer and the empty one are different layers. Timers that are made meanwhile are spared.
@@ -139,9 +139,9 @@ private:
 
     bool _isAutoKill = false;
     bool _isCountSleepTime = false;
-    TimerCallback<Timer&> _onRepeatChanged;
-    TimerCallback<Timer&> _onComplete;
-    TimerCallback<State, Timer&> _onStateChanged;
+    Callback _onRepeatChanged;
+    Callback _onComplete;
+    StateCallback _onStateChanged;
     Ref<TimerManager> _manager;
     Ref<Host::Object> _host;
     std::string _name;

@@ -1,5 +1,7 @@
 #include "QuorCommon/Timers/TimerManager.h"
 
+#include <algorithm>
+
 #include "Host/Engine/Engine.h"
 #include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Time.h"
@@ -82,7 +84,7 @@ void TimerManager::OnApplicationFocus(bool hasFocus) {
     } else if (const auto left = std::exchange(_leaveFocusTimestamp, std::nullopt)) {
         std::vector<TimerPtr> counting = _currentList;
         std::erase_if(counting, [](const TimerPtr& timer) { return !timer->IsCountSleepTime(); });
-        const auto sleepDuration = static_cast<float>(now - *left);
+        const auto sleepDuration = static_cast<float>(std::max(now - *left, 0.0));  // The clock can be set back.
         for (const TimerPtr& timer : counting) {
             timer->Tick(sleepDuration);
         }

@@ -30,6 +30,9 @@ public:
 
 protected:
     void Update() override;
+
+    /// A release does not reach a hidden object, so the press ends here.
+    void OnDisable() override { isPointerDown = false; }
 };
 
 /// Raises its event for each click that comes sooner than `durationThreshold` of game time after a first one.

@@ -104,5 +104,22 @@ TEST_F(AudioTest, ResumeGoesOnAfterAPauseAndStartsOverAfterAStop) {
     EXPECT_EQ(source->Volume, 0);
 }
 
+TEST_F(AudioTest, ALoaderMayDestroyItsChannel) {
+    struct Closing : Loader {
+        std::unique_ptr<AudioChannel>* Channel = nullptr;
+
+        Ref<Host::AudioClip> LoadAudioClip(const std::string& assetName) override {
+            Channel->reset();
+            return Loader::LoadAudioClip(assetName);
+        }
+    };
+    std::unique_ptr<AudioChannel> channel;
+    auto closing = std::make_shared<Closing>();
+    closing->Channel = &channel;
+    channel =
+        std::make_unique<AudioChannel>(SceneObject::Create("Speaker"), std::move(closing), AudioChannel::Type::Single);
+    EXPECT_FALSE(channel->Play("hit"));
+}
+
 }  // namespace
 }  // namespace QuorCommon

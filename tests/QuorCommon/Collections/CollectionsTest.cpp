@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "QuorCommon/Collections/AutoRemovableList.h"
@@ -111,6 +113,14 @@ TEST(AutoRemovableListTest, ItemsExpireInOrderAndCallbacksMayChangeTheList) {
     EXPECT_EQ(expired, "deb");
 }
 
+TEST(AutoRemovableListTest, ACallbackMayDestroyTheList) {
+    auto list = std::make_unique<AutoRemovableList<int>>();
+    list->AddItem(1, 0, [&] { list.reset(); });
+    list->AddItem(2, 0, [] { FAIL(); });
+    list->Update(1);
+    EXPECT_FALSE(list);
+}
+
 TEST(ResizableListTest, ShrinksFromTheEndAndReusesTheLatestFirst) {
     int made = 0;
     std::vector<int> released;
@@ -136,6 +146,36 @@ TEST(ResizableListTest, KeepsTheIdentityOfSharedObjects) {
     list.Resize(1);
     list.Resize(3);
     EXPECT_THAT(list, ElementsAre(testing::Pointee(5), testing::Pointee(6), testing::Pointee(0)));
+}
+
+TEST(ResizableListTest, AnItemThatIsUnequalToItselfLeavesToo) {
+    ResizableList<float> list({}, [released = 0](float) mutable {
+        if (++released > 2) {
+            throw Host::Error("released again");
+        }
+    });
+    list.assign({1, NAN, NAN});
+    list.Resize(1);
+    EXPECT_THAT(list, ElementsAre(1));
+}
+
+TEST(ResizableListTest, ItsCallbacksMayDestroyItOrItsPool) {
+    std::unique_ptr<ResizableList<int>> list;
+    const auto destroy = [&](auto...) {
+        list.reset();
+        return 0;
+    };
+    for (const int newCount : {0, 4}) {
+        list = std::make_unique<ResizableList<int>>(destroy, destroy);
+        list->assign({1, 2});
+        list->Resize(newCount);
+        EXPECT_FALSE(list);
+    }
+
+    std::unique_ptr<StackPool<int>> pool;
+    pool = std::make_unique<StackPool<int>>(nullptr, [&](int) { pool.reset(); });
+    pool->Release(std::vector{1, 2});
+    EXPECT_FALSE(pool);
 }
 
 TEST(StackPoolTest, GivesTheLatestSpareUntilDrained) {

@@ -1,3 +1,4 @@
+#include "Host/Engine/Time.h"
 #include "QuorCommon/Helpers/CallbackQueue.h"
 #include "QuorCommon/Helpers/DelayAction.h"
 #include "QuorCommon/Helpers/IntervalTrigger.h"
@@ -141,7 +142,8 @@ TEST_F(HelperComponentsTest, ADelayActionHidesOrDestroysAfterMoreThanItsTime) {
 
     delay->ActionEnum = DelayAction::DelayActionEnum::Destroy;
     spark->SetActive(true);
-    RunFrames(2, 1);
+    Host::Time::SetTimeScale(0.5f);
+    RunFrames(4, 1);
     EXPECT_TRUE(spark);
     RunFrames(1, 1);
     EXPECT_FALSE(spark);

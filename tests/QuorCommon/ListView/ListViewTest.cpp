@@ -1,8 +1,11 @@
+#include <cmath>
 #include <numeric>
 #include <random>
+#include <set>
 
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Input/Pointer.h"
+#include "Host/System/ScopeExit.h"
 #include "QuorCommon/ListView/CanvasListView.h"
 #include "QuorCommon/ListView/ListViewArrow.h"
 #include "Support/EngineTest.h"
@@ -18,9 +21,15 @@ using testing::IsEmpty;
 struct Row : BaseListViewItem {
     std::optional<int> Record;
     std::function<void()> OnVirtualize;
-    QUOR_SETTINGS(BaseListViewItem, OnVirtualize)
+    std::function<void()> OnPop;
+    QUOR_SETTINGS(BaseListViewItem, OnVirtualize, OnPop)
 
     Row() {
+        HandleMessage("OnPopFromPool", [this] {
+            if (OnPop) {
+                OnPop();
+            }
+        });
         HandleMessage("Virtualize", [this] {
             Record.reset();
             if (OnVirtualize) {
@@ -66,6 +75,17 @@ protected:
         return records;
     }
 
+    /// The indexes that ought to be realised.
+    std::vector<int> InBand() const {
+        std::vector<int> indexes = Numbers(list->DataCount());
+        std::erase_if(indexes, [&](int index) {
+            const int row = index / cell->LineCount;
+            const float top = list->RootPosY() - static_cast<float>(row * 100);
+            return top - 100 > 0 || top < -list->Mask->Size.y;
+        });
+        return indexes.empty() ? std::vector{list->RootPosY() < 0 ? 0 : list->DataCount() - 1} : indexes;
+    }
+
     std::vector<float> PositionsOver(int frames) {
         std::vector<float> positions;
         while (frames-- > 0) {
@@ -93,6 +113,12 @@ TEST_F(ListViewTest, RealisesTheCellsThatTouchTheBand) {
     EXPECT_EQ(list->ScrollPercent(), 0.25f);
     EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4)) << "1 and 4 only touch its edges";
 
+    list->UpdateList(Numbers(10, 20));
+    list->UpdateList();
+    EXPECT_THAT(Shown(), ElementsAre(21, 22, 23, 24)) << "new records keep the position";
+
+    list->SetScrollPercent(NAN);
+    EXPECT_EQ(list->RootPosY(), 0);
     list->SetScrollPercent(7);
     EXPECT_EQ(list->RootPosY(), 800);
 
@@ -128,6 +154,11 @@ TEST_F(ListViewTest, AFlingDiesAwayAndAnOvershootSpringsBack) {
     const auto end = PositionsOver(50);
     EXPECT_EQ(end[48], end[49]);
 
+    list->SetRootPosY(1000);
+    list->OnScroll(-300);
+    EXPECT_THAT(PositionsOver(3), ElementsAre(700, 600, 520));
+    list->OnScroll(0);
+
     list->SetRootPosY(-20);
     EXPECT_THAT(PositionsOver(2), ElementsAre(-18, testing::FloatEq(-16.2f)));
     EXPECT_LT(PositionsOver(59).back(), 0);  // 20 * 0.9^61 is just above 0.03.
@@ -146,17 +177,12 @@ TEST_F(ListViewTest, AfterAnyMoveTheRunIsWhatTheBandHolds) {
         const int reach = frame % 3 == 0 ? 6000 : 400;
         const auto move = static_cast<float>(static_cast<int>(random() % (2 * reach)) - reach);
         frame % 7 == 0 ? list->SetRootPosY(list->RootPosY() + move) : list->OnScroll(move);
+        if (frame % 5 == 0) {
+            list->Mask->Size.y = static_cast<float>(random() % 900);
+        }
         RunFrames();
 
-        std::vector<int> expected = Numbers(200);
-        std::erase_if(expected, [&](int index) {
-            const int row = index / 3;
-            const float top = list->RootPosY() - static_cast<float>(row * 100);
-            return top - 100 > 0 || top < -350;
-        });
-        if (expected.empty()) {
-            expected = {list->RootPosY() < 0 ? 0 : 199};
-        }
+        const std::vector<int> expected = InBand();
         ASSERT_EQ(Shown(), expected) << "at " << list->RootPosY();
         ASSERT_EQ(list->RangeStart(), expected.front());
         ASSERT_EQ(list->RangeEnd(), expected.back());
@@ -277,6 +303,88 @@ TEST_F(ListViewTest, ItemsMayReplaceOrDestroyTheListInTheMiddleOfAPass) {
     list->OnScroll(900);
     RunFrames(2);
     EXPECT_FALSE(list);
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ListViewTest, ABindingsRequestRunsAtOnceBehindItsGuard) {
+    int binds = 0;
+    bool isBusy = false;
+    std::function<void()> request;
+    const auto binding = [&](int, const auto&) {
+        if (++binds < 1000 && !std::exchange(isBusy, true)) {
+            const Host::ScopeExit leave([&] { isBusy = false; });
+            request();
+        }
+    };
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[&] { list->UpdateList(); }, 0},
+        {[&] { list->UpdateList<int, Row>(Numbers(10, 50), binding); }, 50},
+        {[&] { list->SetScrollPercent(1); }, 6},
+    };
+    for (const auto& [call, first] : cases) {
+        binds = 0;
+        request = call;
+        list->UpdateList<int, Row>(Numbers(10), binding);
+        RunFrames(20);
+        EXPECT_LE(binds, 4 + 4 * 4) << first;
+        EXPECT_EQ(Shown(), Numbers(4, first));
+    }
+    EXPECT_EQ(log.All(), "");
+}
+
+TEST_F(ListViewTest, RequestsThatFeedEachOtherAreCutOff) {
+    list->Mask->Size.y = 1950;
+    for (const bool guardsEachView : {false, true}) {
+        int binds = 0;
+        std::set<int> busy;
+        list->UpdateList<int, Row>(Numbers(20), [&](int record, const auto&) {
+            if (++binds < 5000 && (busy.insert(record).second || !guardsEachView)) {
+                list->UpdateList();
+                busy.erase(record);
+            }
+        });
+        EXPECT_LT(binds, 5000);
+        EXPECT_EQ(Shown(), Numbers(20));
+        EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("ListView List")));
+        log.Clear();
+    }
+}
+
+TEST_F(ListViewTest, ARequestThatFailsDoesNotDropTheOthers) {
+    list->UpdateList<int, Row>(Numbers(10), [&](int record, const auto&) {
+        if (record == 1) {
+            list->Mask = nullptr;
+            list->SetScrollPercent(0);
+        } else if (record == 2) {
+            list->UpdateList(Numbers(0));
+        }
+    });
+    EXPECT_THAT(log.Exceptions(), ElementsAre(testing::HasSubstr("Mask")));
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(ListViewTest, WhateverItemsAskForTheRunEndsUpAsWhatTheBandHolds) {
+    std::mt19937 random(1);
+    std::function<void()> meddle;
+    const auto request = [&] {
+        switch (random() % 3) {
+            case 0:
+                return list->UpdateList<int, Row>(Numbers(1 + random() % 30), [&](auto...) { meddle(); });
+            case 1:
+                return list->SetScrollPercent(static_cast<float>(random() % 11) / 10);
+            default:
+                return list->UpdateList();
+        }
+    };
+    meddle = [&] { random() % 12 == 0 ? request() : void(); };
+    cell->OnVirtualize = cell->OnPop = meddle;
+    list->UpdateList(Numbers(30));
+    for (int frame = 0; frame < 600; ++frame) {
+        frame % 2 == 0 ? request() : list->OnScroll(static_cast<float>(random() % 1200) - 600);
+        RunFrames();
+        ASSERT_EQ(Shown(), InBand()) << "in frame " << frame;
+        ASSERT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
+    }
     EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Rendering/Renderer.h"
 #include "Host/Engine/Scene.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Errors.h"
 #include "QuorCommon/Pools/MaterialPool.h"
 #include "QuorCommon/Pools/SceneObjectPool.h"
@@ -18,6 +19,11 @@ struct PopCounter : Host::Component {
         HandleMessage("OnPopFromPool", [this] { ++Pops; });
     }
     int Pops = 0;
+};
+
+struct LastWill : Host::Component {
+    Host::Callback<void()> Will;
+    void OnDestroy() override { Will.CallIfSet(); }
 };
 
 /// Deactivates as usual, and then does whatever the test wants.
@@ -57,8 +63,11 @@ TEST_F(SceneObjectPoolTest, AnInstanceIsReusedFromTheFrameAfterItsRelease) {
     EXPECT_EQ(first->Parent(), parent);
     EXPECT_NE(get(), first);
 
+    parent->LocalPosition = {10, 0, 0};
+    first->LocalPosition = {1, 2, 3};
     RunFrames();
     EXPECT_EQ(first->Parent()->Name(), "[Coins]");
+    EXPECT_EQ(first->LocalPosition, Host::Vector3(1, 2, 3));
     EXPECT_FALSE(first->ActiveSelf());
     EXPECT_EQ(pool->ToString(),
               "instance:Coin(Clone) (SceneObject) template:Coin (SceneObject) canDestroy:True\n\n\n2 / 1 / 1");
@@ -67,9 +76,18 @@ TEST_F(SceneObjectPoolTest, AnInstanceIsReusedFromTheFrameAfterItsRelease) {
     EXPECT_EQ(get(), first);
     EXPECT_TRUE(first->ActiveInHierarchy());
     EXPECT_EQ(first->Parent(), parent);
+    EXPECT_EQ(first->LocalPosition, Host::Vector3(1, 2, 3));
     EXPECT_EQ(first->GetComponent<PopCounter>()->Pops, 1);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(log.All(), "");
+}
+
+TEST_F(SceneObjectPoolTest, OnInstantiateKeepsItsStateFromOneInstanceToTheNext) {
+    std::vector<int> seen;
+    const auto counting = [&seen, count = 0](const auto&) mutable { seen.push_back(count++); };
+    pool->Prepare(original, parent, 3, counting);
+    pool->Get<PopCounter>(original, parent, 2, {}, counting);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 0, 1));
 }
 
 TEST_F(SceneObjectPoolTest, AScalePoolHandsOutAgainAtScaleOne) {
@@ -204,8 +222,9 @@ TEST_F(SceneObjectPoolTest, TrimmingDestroysTheOldestDestroyableInstances) {
                                          "DestroyCacheByTime: [" + record + ", " + record + ", " + record + "]"));
     EXPECT_THAT(pool->Owner()->Children(), ElementsAre(instances[0], instances[4], instances[5]));
 
+    instances[4]->GetComponent<SceneObjectPoolItem>()->CacheTimestamp += 60;
     pool->TestClearCache();
-    EXPECT_THAT(pool->Owner()->Children(), ElementsAre(instances[0], instances[5]));
+    EXPECT_THAT(pool->Owner()->Children(), ElementsAre(instances[0], instances[4]));
 
     pool->StopCacheCountControl();
     pool->Prepare(original, parent, 9);
@@ -230,6 +249,18 @@ TEST_F(SceneObjectPoolTest, AClearedInstanceIsNeverHandedOut) {
     RunFrames();
     EXPECT_TRUE(!idle[0] && !idle[1] && idle[2]);
     EXPECT_EQ(pool->ToString(), "\n3 / 0 / 0");
+}
+
+TEST_F(SceneObjectPoolTest, ADyingInstanceIsNotItsOwnReplacement) {
+    original->AddComponent<LastWill>();
+    const auto instance = Get();
+    Ref<SceneObject> heir;
+    instance->GetComponent<LastWill>()->Will = [&] { heir = Get(); };
+    pool->Release(instance);
+    RunFrames();
+    Host::DestroyImmediate(instance);
+    EXPECT_TRUE(heir);
+    EXPECT_EQ(pool->ToString(), "\n1 / 0 / 0");
 }
 
 TEST_F(SceneObjectPoolTest, AProcessorMayReleaseMoreAndFail) {

@@ -1,6 +1,7 @@
 #include "Host/Engine/Time.h"
 #include "QuorCommon/Progress/ProgressListeners.h"
 #include "QuorCommon/Progress/UpdateSceneObject.h"
+#include "Support/Allocations.h"
 #include "Support/EngineTest.h"
 #include "Support/Near.h"
 
@@ -58,6 +59,16 @@ TEST_F(ProgressTest, ReportsEachStepAndCompletesOnce) {
         return true;
     };
     EXPECT_THAT(ReportsAfter(2), ElementsAre(0.5f)) << "one frame is paused";
+
+    Host::Time::SetTimeScale(0.5f);
+    updater->IsPause = [frames = 2]() mutable { return frames-- > 0; };
+    EXPECT_THAT(ReportsAfter(3), ElementsAre(0.625f));
+}
+
+TEST_F(ProgressTest, AnIdleUpdaterAllocatesNothing) {
+    AddUpdater([](auto& made) { made.IsPause = [bulk = std::string(100, ' ')] { return false; }; });
+    RunFrames();
+    EXPECT_EQ(Support::CountAllocations([&] { RunFrames(3); }), 0u);
 }
 
 TEST_F(ProgressTest, WithoutADurationItJumpsEvenWhenTimeStandsStill) {

@@ -109,6 +109,21 @@ TEST_F(StateMachineTest, AStateOrAHandlerMayDestroyTheMachine) {
     EXPECT_FALSE(mortal);
 }
 
+TEST_F(StateMachineTest, AStateIsNamedAfterItsClassWheneverItsBaseAsks) {
+    struct Talkative : TracingState {
+        explicit Talkative(Trace* trace) : TracingState(trace) { trace->push_back(ToString()); }
+        ~Talkative() override { Owner()->push_back(ToString()); }
+    };
+    struct Greet : Talkative {
+        using Talkative::Talkative;
+    };
+    auto greet = std::make_shared<Greet>(&trace);
+    EXPECT_EQ(greet->ToString(), "Greet");
+    StateMachine().Init<Greet>(std::make_shared<StateMachine::StateList>(1, greet));
+    greet.reset();
+    EXPECT_EQ(trace.back(), "Greet");
+}
+
 TEST_F(StateMachineTest, BadRequestsLeaveTheMachineAsItWas) {
     machine.Update();
     machine.Destroy();

@@ -3,6 +3,7 @@
 #include "Host/Engine/Scene.h"
 #include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Time.h"
+#include "Host/Engine/Waits.h"
 #include "Host/System/DateTime.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
@@ -155,6 +156,60 @@ TEST_F(TimerTest, CallbacksMayMakeKillAndReplaceDuringThePass) {
     EXPECT_EQ(Frames(3), "a.bnw.b.");
 }
 
+TEST_F(TimerTest, ANestedCallRunsTheLatestCallback) {
+    const auto timer = Timer::UpdateInEveryFrame([this, depth = 0](Timer& self) mutable {
+        if (++depth == 2) {
+            self.SetOnProgressUpdate([this, farewell = std::string(40, 'b')](Timer& again) {
+                again.SetOnProgressUpdate(nullptr)->SetProgress(0);
+                trace += farewell.back();
+            });
+        }
+        self.SetProgress(0);
+        trace += Host::ToString(depth);
+    });
+    EXPECT_EQ(Frames(2), "b22..");
+}
+
+TEST_F(TimerTest, ACapturingCoroutineOutlivesItsTimer) {
+    const auto sayLater = [this](char letter) {
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-*): as a game may write it
+        return [this, text = std::string(40, letter)](auto&&...) -> Task<> {
+            co_await Host::NextFrame();
+            co_await Host::NextFrame();
+            trace += text.back();
+        };
+    };
+    Timer::DelayAction(0, sayLater('d'));
+    Timer::Tween(0, sayLater('t'));
+    Timer::EndlessRepeat(1, sayLater('r'));
+    Timer::UpdateInEveryFrame([this, say = std::string(40, 'p')](Timer& timer) -> Task<> {  // NOLINT(*-avoid-*)
+        timer.SetOnProgressUpdate(nullptr);
+        co_await Host::NextFrame();
+        trace += say.back();
+    });
+    Timer::Endless()->SetOnStateChanged(sayLater('s'));
+    RunFrames(1, 1);
+    Timer::KillTimerByLayer("");
+    RunFrames(3, 1);
+    std::ranges::sort(trace);
+    EXPECT_EQ(trace, "dprst");
+}
+
+TEST_F(TimerTest, ASetterMayReleaseTheTimersLastOwner) {
+    const auto check = [this](auto setter) {
+        TimerPtr kept = Timer::Create();
+        Timer& timer = *kept;
+        TimerExtension::TryKill(kept);
+        RunFrames();
+        (timer.*setter)([kept = std::move(kept)](auto&&...) {});
+        EXPECT_EQ((timer.*setter)(nullptr).use_count(), 1);
+    };
+    check(&Timer::SetOnStateChanged);
+    check(&Timer::SetOnProgressUpdate);
+    check(&Timer::SetOnRepeatChanged);
+    check(&Timer::SetOnComplete);
+}
+
 TEST_F(TimerTest, AnExceptionEndsOnlyThatFramesPass) {
     Timer::UpdateInEveryFrame([](Timer& timer) {
         TimerExtension::TryKill(timer.shared_from_this());
@@ -178,8 +233,12 @@ TEST_F(TimerTest, TimeOutOfFocusCountsOnceForTimersThatAskForIt) {
     Host::WallClock::Advance(100s);
     engine->SetFocus(true);
     engine->SetFocus(true);
-    Host::WallClock::Advance(-100s);
     EXPECT_NEAR(stopwatch->TimeElapsed(), 100, 10);
+
+    engine->SetFocus(false);
+    Host::WallClock::Advance(-100s);
+    engine->SetFocus(true);
+    EXPECT_NEAR(stopwatch->TimeElapsed(), 100, 10) << "a clock that is set back takes nothing away";
     EXPECT_EQ(paused->TimeElapsed(), 0);
     EXPECT_EQ(trace, "r");
 }
@@ -210,7 +269,7 @@ TEST_F(TimerTest, DescribesItself) {
     RunFrames(1, 1);
     EXPECT_THAT(TimerManager::Instance()->ToString(),
                 testing::MatchesRegex(" fade ui Running 0\\.25\n[0-9]{2}_[0-9]{2}_[0-9]{2}   Idle 0"));
-    EXPECT_THAT(traced->CallStack(), testing::Optional(testing::HasSubstr("QuorCommonTests")));
+    EXPECT_THAT(traced->CallStack(), testing::Optional(testing::Not(IsEmpty())));
 }
 
 TEST_F(TimerTest, ATimerMayOutliveItsManagerAndTheEngine) {

@@ -151,6 +151,13 @@ TEST_F(TriggerTest, ALongPressFiresOnceWhileHeldOnAGraphicThatDrawsNothing) {
     Pointer::MoveTo({0, 0});
     EXPECT_EQ(events, "") << "the pointer left";
 
+    Pointer::Press();
+    area->Owner()->SetActive(false);
+    Pointer::Release();
+    area->Owner()->SetActive(true);
+    Wait(1);
+    EXPECT_EQ(events, "") << "the release came while it was hidden";
+
     longPress->duration = 0.25f;
     EXPECT_EQ(Press(0.25f), "");
     longPress->BothClick = true;
