@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "QuorPlatform/Core/Requests/LoginServerRequests.h"
 #include "QuorPlatform/Core/Requests/PayRequests.h"
 #include "QuorPlatform/Core/Requests/ReportRequests.h"
+#include "Host/System/Callback.h"
 
 namespace QuorPlatform {
 
@@ -26,10 +26,10 @@ public:
     static constexpr std::int32_t MaxLanguageTypeNum = 5;
 
     /// Told true before an operation's first send and false after its final outcome. The request lives that long.
-    static inline std::function<void(IPlatformAPI& request, bool busy)> OnApiRequesting;
+    static inline Host::Callback<void(IPlatformAPI& request, bool busy)> OnApiRequesting;
 
     /// Which of a description's texts is in the game's language. Without the hook it is the first.
-    static inline std::function<std::int32_t()> GetLanguageType;
+    static inline Host::Callback<std::int32_t()> GetLanguageType;
 
     static bool IsSuccess(const IPlatformOutput& output);
     static bool HasNetworkIssue(const IPlatformOutput& output);

@@ -52,10 +52,11 @@ private:
     void Fail(const std::string& info);
     void Log(const std::string& info) const;
 
-    std::shared_ptr<IWebAPILogger> _logger;
+    /// Expires with this object, which may go during an exchange, and inside the logger or an outcome.
+    std::weak_ptr<void> Life() const { return _life; }
 
-    /// The exchanges that are under way hold this weakly.
-    std::shared_ptr<WebAPIBase*> _self = std::make_shared<WebAPIBase*>(this);
+    std::shared_ptr<IWebAPILogger> _logger;
+    std::shared_ptr<void> _life = std::make_shared<bool>();
 };
 
 /// Posts one record as JSON and reads the answer into another.

@@ -45,7 +45,7 @@ ManagerState& State() {
     return Host::EngineState<ManagerState>();
 }
 
-/// A copy, which keeps the adapter alive through a call even when a hook of the game replaces it.
+/// A copy, which keeps the adapter alive through a call or a wait even when the game replaces it.
 std::shared_ptr<ISDKChannel> Channel() {
     return Host::Require(SDKManager::SDKChannel, "SDKManager.SDKChannel");
 }
@@ -243,7 +243,8 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     while (!AccountInfo()) {
         isWaitLogin = true;
         Host::Log::Info("SDKManager::_Login");
-        const auto attempt = Channel()->Login();
+        const auto channel = Channel();
+        const auto attempt = channel->Login();
         const bool hasWaited = !attempt.IsDone();
         // A failed try does not undo an account that has come another way during the wait.
         if (auto account = co_await attempt; account || !AccountInfo()) {
@@ -266,7 +267,8 @@ Task<> SDKManager::Logout() {
     }
     while (true) {
         Host::Log::Info("SDKManager::_Logout");
-        const auto attempt = Channel()->Logout();
+        const auto channel = Channel();
+        const auto attempt = channel->Logout();
         const bool hasWaited = !attempt.IsDone();
         if (co_await attempt) {
             break;

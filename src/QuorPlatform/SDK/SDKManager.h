@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "Host/Engine/Component.h"
 #include "QuorCommon/Build/BuildConfig.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
+#include "Host/System/Callback.h"
 
 namespace QuorPlatform {
 
@@ -36,8 +36,8 @@ public:
 
     // These three belong to the game's scripts. `Login` clears the flag.
     static inline bool isWait = false;
-    static inline std::function<void(bool)> WaitAction;
-    static inline std::function<void()> MessageAction;
+    static inline Host::Callback<void(bool)> WaitAction;
+    static inline Host::Callback<void()> MessageAction;
 
     /// The signed-in account, or null.
     static std::shared_ptr<QuorPlatform::AccountInfo> AccountInfo();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "Host/Engine/Task.h"
 #include "QuorPlatform/Core/AccountInfo.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
+#include "Host/System/Callback.h"
 
 // Signing in with an account of the publisher's platform, as several channels offer it.
 
@@ -20,10 +20,10 @@ struct VexaLoginUserInput {
 };
 
 /// The game shows its form and answers with what was typed, or with none when the player left it.
-using VexaLoginForm = std::function<Task<std::optional<VexaLoginUserInput>>()>;
+using VexaLoginForm = Host::Callback<Task<std::optional<VexaLoginUserInput>>()>;
 
 /// The game shows how a platform login went.
-using VexaLoginTip = std::function<Task<>(Login::Output output)>;
+using VexaLoginTip = Host::Callback<Task<>(Login::Output output)>;
 
 struct VexaLoginOutcome {
     Login::Output Output;

@@ -4,7 +4,6 @@
 #include "Host/System/Format.h"
 #include "Host/System/Json.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -82,7 +81,7 @@ void MgtvChannel::OnShareCallback(const std::string& ret) {
 }
 
 void MgtvChannel::OnAndroidCallback(const std::string& ret) {
-    RunHookIfSet(OnAction, ret);
+    OnAction.CallIfSet(ret);
 }
 
 }  // namespace QuorPlatform

@@ -6,7 +6,6 @@
 #include "PushHttp/PushHelper.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -85,7 +84,7 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
     const auto self = shared_from_this();
     co_await Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; });
     if (!_gameCenterInitSuccess) {
-        RunHook(NeedGameCenterAction, "NeedGameCenterAction");
+        Host::Require(NeedGameCenterAction, "NeedGameCenterAction")();
     }
     co_return nullptr;
 }

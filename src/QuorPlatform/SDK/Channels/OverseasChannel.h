@@ -11,7 +11,7 @@ namespace QuorPlatform {
 class OverseasChannel : public BaseChannel {
 public:
     /// The game's hook for a Game Center login while Game Center is not authenticated.
-    std::function<void()> NeedGameCenterAction;
+    Host::Callback<void()> NeedGameCenterAction;
 
     Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;

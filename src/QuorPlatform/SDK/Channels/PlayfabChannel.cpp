@@ -95,7 +95,7 @@ Task<bool> PlayfabChannel::IsGuest() {
     co_return guestAccount;
 }
 
-Task<bool> PlayfabChannel::linkAccount(UserLoginApproach, std::function<void(const std::string&)>, bool) {
+Task<bool> PlayfabChannel::linkAccount(UserLoginApproach, Host::Callback<void(const std::string&)>, bool) {
     co_return false;
 }
 

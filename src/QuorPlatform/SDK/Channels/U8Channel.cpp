@@ -4,7 +4,6 @@
 #include "Host/System/Format.h"
 #include "Host/System/Numbers.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -73,7 +72,7 @@ void U8Channel::PreCall() {
     };
     sdk->OnLogout = [weak] {
         if (const auto self = weak.lock()) {
-            RunHookIfSet(self->OnLoginOutAction);
+            self->OnLoginOutAction.CallIfSet();
         }
     };
     Host::Log::Info(Host::ToString(U8CurChannel()));
@@ -91,7 +90,7 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::Login() {
         co_return co_await DoVexaGuestLogin();
     }
     Host::Log::Info(Host::Format("Login_IsSupportLogout:{0}{1}", IsSupportLogout(), _userLoginApproach));
-    co_return co_await LogInAtSdk([] { Sdk()->Login(); });
+    co_return AccountOf(co_await _Login([] { Sdk()->Login(); }));
 }
 
 Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
@@ -100,23 +99,22 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
     if (!login) {
         co_return nullptr;
     }
-    RunHookIfSet(ShowVexaLoginTip, login->Output);
+    ShowVexaLoginTip.CallIfSet(login->Output);
     if (!login->Account) {
         co_return nullptr;
     }
-    co_return co_await LogInAtSdk([&] {
+    co_return AccountOf(co_await _Login([&] {
         Sdk()->CallSpecialFunc("phone_login_result",
                                {{"gameUid", login->Output.userId}, {"phoneNum", login->Output.phone}});
-    });
+    }));
 }
 
-Task<std::shared_ptr<AccountInfo>> U8Channel::LogInAtSdk(HostAction action) {
-    const auto login = co_await _Login(action);
+std::shared_ptr<AccountInfo> U8Channel::AccountOf(const ChannelResult& login) const {
     const auto tokenAndUserId = Host::Split(login.Message, '|');
     if (!login.Success || tokenAndUserId.size() < 2) {
-        co_return nullptr;
+        return nullptr;
     }
-    co_return Answers::NewAccount(tokenAndUserId[1], tokenAndUserId[0]);
+    return Answers::NewAccount(tokenAndUserId[1], tokenAndUserId[0]);
 }
 
 void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
@@ -135,7 +133,7 @@ void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
 
 void U8Channel::SdkSwitchAccount(const Host::U8LoginResult& result) {
     SDKManager::SdkSwitchAccounts(Answers::NewAccount(result.UserId, result.Token));
-    RunHookIfSet(OnSwitchAccountAction);
+    OnSwitchAccountAction.CallIfSet();
 }
 
 Task<bool> U8Channel::Pay(std::vector<std::string> paramList) {
@@ -151,7 +149,7 @@ Task<bool> U8Channel::Logout() {
 
 void U8Channel::DoQuite() {
     if (!Sdk()->SDKExit()) {
-        RunHookIfSet(OnDoQuitAction);
+        OnDoQuitAction.CallIfSet();
     }
 }
 

@@ -13,9 +13,9 @@ public:
     static constexpr char PKGURL[] = "PKGURL";
 
     // The game's hooks. These and `ShowVexaLoginTip` may be left unset.
-    std::function<void()> OnDoQuitAction;  ///< The back key, when the SDK has no exit dialog.
-    std::function<void()> OnLoginOutAction;
-    std::function<void()> OnSwitchAccountAction;
+    Host::Callback<void()> OnDoQuitAction;  ///< The back key, when the SDK has no exit dialog.
+    Host::Callback<void()> OnLoginOutAction;
+    Host::Callback<void()> OnSwitchAccountAction;
 
     U8Channel() : VexaBridgeChannel(UserLoginApproach::U8) {}
 
@@ -52,7 +52,7 @@ public:
 
 private:
     void OnLoginResult(const Host::U8LoginResult& result);
-    Task<std::shared_ptr<AccountInfo>> LogInAtSdk(HostAction action);
+    std::shared_ptr<AccountInfo> AccountOf(const ChannelResult& login) const;
 
     template <class T>
     T ReadDynamicParam(const std::string& key);
