@@ -136,7 +136,7 @@ void U8Channel::SdkSwitchAccount(const Host::U8LoginResult& result) {
     OnSwitchAccountAction.CallIfSet();
 }
 
-Task<bool> U8Channel::Pay(std::vector<std::string> paramList) {
+Task<bool> U8Channel::PayAtStore(std::vector<std::string> paramList) {
     const Host::U8PayRequest request = PayRequestOf(paramList);
     co_return co_await _Pay([&] { Sdk()->Pay(request); });
 }

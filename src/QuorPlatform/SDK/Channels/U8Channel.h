@@ -25,11 +25,6 @@ public:
     void PreCall() override;
     Task<ChannelResult> Init() override;
     Task<std::shared_ptr<AccountInfo>> Login() override;
-
-    /// Through the store. The list is the first 13 fields of a `Host::U8PayRequest`.
-    Task<bool> Pay(std::vector<std::string> paramList) override;
-    using VexaBridgeChannel::Pay;
-
     Task<bool> Logout() override;
     void DoQuite() override;
     void OnLogoutCallback(const std::string& ret) override;
@@ -49,6 +44,10 @@ public:
     // Each asks the SDK anew. A parameter that is missing or of the other type gives "" or 0.
     std::string getDynamicStringParams(const std::string& key);
     std::int32_t getDynamicIntParams(const std::string& key);
+
+protected:
+    /// What `Pay` does with a list, which is the first 13 fields of a `Host::U8PayRequest`.
+    Task<bool> PayAtStore(std::vector<std::string> paramList) override;
 
 private:
     void OnLoginResult(const Host::U8LoginResult& result);
