@@ -38,7 +38,9 @@ struct ManagerState {
     std::optional<Task<ChannelResult>> LastInit;
     std::weak_ptr<ISDKChannel> LastInitChannel;
 
-    int RunningLogins = 0;
+    /// Logins are numbered. Only one may ask the channel again, or two would end each other's tries for ever.
+    std::uint64_t LoginCount = 0;
+    std::optional<std::uint64_t> AskingLogin;
 };
 
 ManagerState& State() {
@@ -63,6 +65,19 @@ Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
         State().IsInitialised = true;
     }
     co_return result;
+}
+
+/// One try at the channel. One that fails or is replaced does not undo an account that has come another way.
+Task<> TryLogin(std::shared_ptr<ISDKChannel> channel) {
+    try {
+        if (auto account = co_await channel->Login(); account || !SDKManager::AccountInfo()) {
+            SDKManager::SetAccountInfo(std::move(account));
+        }
+    } catch (const Host::CancelledError&) {
+        if (!SDKManager::AccountInfo()) {
+            throw;
+        }
+    }
 }
 
 /// The first two parts of a text. A missing one is empty.
@@ -237,24 +252,30 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     isWait = false;
     isWaitLogin = false;
 
-    // A login that a newer one has cancelled leaves the flag set for that one.
-    ++State().RunningLogins;
-    const Host::ScopeExit stopWaiting([] { isWaitLogin = --State().RunningLogins > 0 && !AccountInfo(); });
+    const auto login = ++State().LoginCount;
+    State().AskingLogin = login;
+    const Host::ScopeExit stopAsking([login] {
+        if (State().AskingLogin == login) {
+            State().AskingLogin.reset();
+        }
+        isWaitLogin = isWaitLogin && State().AskingLogin && !AccountInfo();
+    });
     while (!AccountInfo()) {
+        State().AskingLogin = login;
         isWaitLogin = true;
         Host::Log::Info("SDKManager::_Login");
-        const auto channel = Channel();
-        const auto attempt = channel->Login();
+        const auto attempt = TryLogin(Channel());
         const bool hasWaited = !attempt.IsDone();
-        // A failed try does not undo an account that has come another way during the wait.
-        if (auto account = co_await attempt; account || !AccountInfo()) {
-            SetAccountInfo(std::move(account));
-        }
-        if (ChannelAs<PlayfabChannel>()) {
-            break;
-        }
-        if (!AccountInfo() && !hasWaited) {
+        co_await attempt;
+        const bool asksOnce = ChannelAs<PlayfabChannel>() != nullptr;
+        if (!AccountInfo() && !hasWaited && !asksOnce) {
             co_await Host::NextFrame();  // Or a channel that fails at once would freeze the game.
+        }
+        if (!AccountInfo() && State().AskingLogin.value_or(login) != login) {
+            throw Host::CancelledError("A newer login replaced this one");
+        }
+        if (asksOnce) {
+            break;
         }
     }
     PlatformAPISetting::Channel = Channel()->Channel();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Host/Engine/Component.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/Build/BuildConfig.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
-#include "Host/System/Callback.h"
 
 namespace QuorPlatform {
 
@@ -32,7 +32,7 @@ public:
     static inline Text AreaId;                ///< Set by a successful `Init`.
     static inline bool isSupportSignInWithApple = false;
     static inline bool isSdkSwitchAccounts = false;  ///< Set by `SdkSwitchAccounts`; only the game clears it.
-    static inline bool isWaitLogin = false;          ///< While `Login` waits for the channel.
+    static inline bool isWaitLogin = false;          ///< While the newest `Login` waits for the channel.
 
     // These three belong to the game's scripts. `Login` clears the flag.
     static inline bool isWait = false;
@@ -57,7 +57,8 @@ public:
     /// a call during the wait shares its outcome, and a call after a failure asks the channel again.
     static Task<ChannelResult> Init();
 
-    /// Asks the channel until there is an account; a `PlayfabChannel` only once.
+    /// Asks the channel until there is an account; a `PlayfabChannel` only once. While a newer login runs, this one
+    /// does not ask again: it ends with a `Host::CancelledError`, unless an account has come.
     static Task<> Login(bool isSwitch = false);
 
     /// Asks the channel until it agrees, and clears the account.

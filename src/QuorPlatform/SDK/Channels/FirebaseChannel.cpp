@@ -30,7 +30,7 @@ Task<ChannelResult> FirebaseChannel::Init() {
     if (!co_await SignInAtGoogle()) {
         co_return {false, Answers::Failed};
     }
-    StartPushClient();
+    StartPushClient(PlatformAPISetting::Channel);
     co_return {true, ""};
 }
 

@@ -91,13 +91,18 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
 
 void OverseasChannel::AuthenticateGameCenter() {
     const auto gameCenter = Host::IGameCenter::Current();
-    const std::weak_ptr weak = std::static_pointer_cast<OverseasChannel>(shared_from_this());
-    _gameCenterIsAuthenticating = true;
-    gameCenter->Authenticate([weak](bool success) {
-        if (const auto self = weak.lock()) {
-            self->OnGameCenterInit(success);
-        }
-    });
+    const auto self = std::static_pointer_cast<OverseasChannel>(shared_from_this());
+    _gameCenterIsAuthenticating = true;  // Before the call, since the answer may come during it.
+    try {
+        gameCenter->Authenticate([weak = std::weak_ptr(self)](bool success) {
+            if (const auto channel = weak.lock()) {
+                channel->OnGameCenterInit(success);
+            }
+        });
+    } catch (...) {
+        _gameCenterIsAuthenticating = false;
+        throw;
+    }
 }
 
 void OverseasChannel::OnGameCenterInit(bool success) {
@@ -119,10 +124,10 @@ Task<bool> OverseasChannel::SignInAtGoogle() {
     co_return answer.Success;
 }
 
-void OverseasChannel::StartPushClient() {
+void OverseasChannel::StartPushClient(ChannelType channel) {
     using Setting = PlatformAPISetting;
     PushSDK::PushHelper::Init(Setting::PushServerUrl, Setting::ClientId, Setting::ClientSecret, Setting::pushSvrVersion,
-                              Setting::Salt, Host::ToString(Setting::Channel), Setting::Platform(),
+                              Setting::Salt, Host::ToString(channel), Setting::Platform(),
                               SDKManager::GetAdvertisingID(true), PushSDK::PushHelper::ChannelType::Google);
 }
 

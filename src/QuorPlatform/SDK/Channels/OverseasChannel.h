@@ -50,7 +50,8 @@ protected:
     /// The activity's Google sign-in. A success leaves its token in `_googleIdToken`.
     Task<bool> SignInAtGoogle();
 
-    static void StartPushClient();
+    /// Every push envelope names that channel from then on.
+    static void StartPushClient(ChannelType channel);
 
     UserLoginApproach _userLoginApproach = UserLoginApproach::VexaGuest;
     std::string _googleIdToken;

@@ -43,7 +43,7 @@ ChannelType PlayfabChannel::Channel() const {
 }
 
 Task<ChannelResult> PlayfabChannel::Init() {
-    StartPushClient();
+    StartPushClient(ChannelType::Playfab);
     co_return {true, ""};
 }
 

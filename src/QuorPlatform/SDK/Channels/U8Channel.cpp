@@ -17,6 +17,10 @@ std::int32_t NumberOrZero(const Text& text) {
     return Host::TryParse<std::int32_t>(text.value_or("")).value_or(0);
 }
 
+std::string AnswerOf(const Host::U8LoginResult& login) {
+    return login.Token + '|' + login.UserId;
+}
+
 Host::U8PayRequest PayRequestOf(const std::vector<std::string>& list) {
     return {.productId = Host::At(list, 0),
             .productName = Host::At(list, 1),
@@ -110,6 +114,10 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
 }
 
 std::shared_ptr<AccountInfo> U8Channel::AccountOf(const ChannelResult& login) const {
+    // The SDK's own token or user id may hold the separator, so its text is not taken apart again.
+    if (_sdkLogin && login.Message == AnswerOf(*_sdkLogin)) {
+        return Answers::NewAccount(_sdkLogin->UserId, _sdkLogin->Token);
+    }
     const auto tokenAndUserId = Host::Split(login.Message, '|');
     if (!login.Success || tokenAndUserId.size() < 2) {
         return nullptr;
@@ -125,7 +133,8 @@ void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
         OnLoginCallback(Answers::Failed);
         return;
     }
-    OnLoginCallback(result.Token + '|' + result.UserId);
+    _sdkLogin = result;
+    OnLoginCallback(AnswerOf(result));
     if (result.IsSwitchAccount) {
         SdkSwitchAccount(result);
     }

@@ -57,6 +57,7 @@ private:
     T ReadDynamicParam(const std::string& key);
 
     bool isLoginSuc = false;
+    std::optional<Host::U8LoginResult> _sdkLogin;  ///< The last success.
     std::int32_t u8curchannel = 0;
     std::optional<Host::U8DynamicParams> dp;
 };
