@@ -8,7 +8,8 @@
 namespace Host {
 
 void ScriptedU8Sdk::ReportLogin(U8LoginResult result) {
-    SynchronizationContext::Current()->Post([self = shared_from_this(), result = std::move(result)] { self->OnLoginResult.CallIfSet(result); });
+    SynchronizationContext::Current()->Post(
+        [self = shared_from_this(), result = std::move(result)] { self->OnLoginResult.CallIfSet(result); });
 }
 
 void ScriptedU8Sdk::ReportLogout() {

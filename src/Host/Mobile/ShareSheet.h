@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Host/Mobile/Service.h"
-#include "Host/System/Enum.h"
 #include "Host/System/Callback.h"
+#include "Host/System/Enum.h"
 
 namespace Host {
 

@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "Host/Mobile/Service.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Record.h"
 #include "Host/System/Text.h"
-#include "Host/System/Callback.h"
 
 namespace Host {
 

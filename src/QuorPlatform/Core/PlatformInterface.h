@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
 #include "QuorPlatform/Core/Requests/CustomServiceRequests.h"
 #include "QuorPlatform/Core/Requests/LoginServerRequests.h"
 #include "QuorPlatform/Core/Requests/PayRequests.h"
 #include "QuorPlatform/Core/Requests/ReportRequests.h"
-#include "Host/System/Callback.h"
 
 namespace QuorPlatform {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Host/Mobile/Android.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
 #include "QuorPlatform/SDK/PendingResult.h"
 #include "QuorPlatform/SDK/UserLoginApproach.h"
-#include "Host/System/Callback.h"
 
 namespace QuorPlatform {
 

@@ -20,6 +20,7 @@
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/Channels/VivoChannel.h"
 #include "QuorPlatform/SDK/Channels/YsChannel.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 
 namespace QuorPlatform {
 namespace {
@@ -94,8 +95,15 @@ void LogCallback(std::string_view message, std::string_view text) {
 // The engine messages.
 
 void OnInit(const std::string& text) {
-    const bool mayBeGoogleIdToken = ChannelAs<OverseasChannel>() || OverseasChannel::HasAskedGoogle();
-    LogCallback("onInitCallBack", mayBeGoogleIdToken && text != Answers::Failed ? "" : text);
+    const bool isOverseas = ChannelAs<OverseasChannel>() != nullptr;
+    LogCallback("onInitCallBack", isOverseas && text != Answers::Failed ? "" : GoogleAnswers::ForTheLog(text));
+
+    // Afterwards, since the adapter logs the text too. The "0" of another adapter's SDK leaves Google's answer due.
+    const Host::ScopeExit settle([&] {
+        if (isOverseas || text != Answers::Started) {
+            GoogleAnswers::Settle();
+        }
+    });
     Channel()->OnInitCallback(text);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "QuorPlatform/SDK/BaseChannel.h"
 #include "Host/System/Callback.h"
+#include "QuorPlatform/SDK/BaseChannel.h"
 
 namespace QuorPlatform {
 

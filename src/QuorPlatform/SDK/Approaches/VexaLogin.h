@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/Core/AccountInfo.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
-#include "Host/System/Callback.h"
 
 // Signing in with an account of the publisher's platform, as several channels offer it.
 

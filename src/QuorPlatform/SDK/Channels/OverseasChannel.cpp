@@ -1,21 +1,14 @@
 #include "QuorPlatform/SDK/Channels/OverseasChannel.h"
 
-#include "Host/Engine/Engine.h"
 #include "Host/Engine/Waits.h"
 #include "Host/Mobile/GameCenter.h"
 #include "PushHttp/PushHelper.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
-namespace {
-
-struct GoogleSignIn {
-    bool WasAsked = false;
-};
-
-}  // namespace
 
 ChannelType OverseasChannel::ProviderOfApproach() const {
     switch (_userLoginApproach) {
@@ -110,14 +103,12 @@ void OverseasChannel::OnGameCenterInit(bool success) {
     _gameCenterInitSuccess = success;
 }
 
-bool OverseasChannel::HasAskedGoogle() {
-    return Host::EngineState<GoogleSignIn>().WasAsked;
-}
-
 Task<bool> OverseasChannel::SignInAtGoogle() {
     const auto self = shared_from_this();
-    Host::EngineState<GoogleSignIn>().WasAsked = true;
-    const auto answer = co_await _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName}); });
+    const auto answer = co_await _Init([&] {
+        CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName});
+        GoogleAnswers::Expect();
+    });
     if (answer.Success) {
         _googleIdToken = answer.Message;
     }

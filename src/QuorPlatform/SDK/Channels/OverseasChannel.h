@@ -37,9 +37,6 @@ public:
     /// Takes the Sign in with Apple plug-in's answer.
     void SignInWithAppleComplet(const Host::AppleSignInAnswer& args) { signInWithApple->Complete(args); }
 
-    /// Whether any adapter has begun a Google sign-in. Its answer may come after the game has replaced that adapter.
-    static bool HasAskedGoogle();
-
 protected:
     /// Runs in each login between the player's choice and its path.
     virtual void OnApproachChosen() {}

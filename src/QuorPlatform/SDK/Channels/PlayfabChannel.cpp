@@ -78,13 +78,12 @@ Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoSignInWithApple() {
 }
 
 Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoVexaGuestLogin() {
-    // Not through `GetDeviceID`, which would put the guest's credential into the log.
     co_return co_await SignInAtPlayFab({Credential::Kind::DeviceId, StoredDeviceId()});
 }
 
 std::string PlayfabChannel::GetDeviceID() {
     std::string id = StoredDeviceId();
-    Host::Log::Info("GetDeviceID " + id);
+    Host::Log::Info("GetDeviceID ");  // The id is the guest's credential.
     return id;
 }
 

@@ -69,7 +69,7 @@ bool VexaBridgeChannel::EndStartingPayment() {
 }
 
 void VexaBridgeChannel::OnInitCallback(const std::string& ret) {
-    const ChannelResult result = Answers::InitResult(ret == "0", ret, "Callback::sdk初始化成功");
+    const ChannelResult result = Answers::InitResult(ret == Answers::Started, ret, "Callback::sdk初始化成功");
     _OnInit([&] { return result; });
 }
 
