@@ -124,7 +124,7 @@ TEST_F(RequestTest, EveryFailedExchangeEndsOnceWithItsFailureText) {
         EXPECT_TRUE(PlatformInterface::HasNetworkIssue(output));
         EXPECT_THAT(output.RetDesc(), testing::Optional(text));
         EXPECT_EQ(std::tie(output.error, output.userId), std::tuple(Text(), Text()));
-        EXPECT_THAT(log.Infos().back(), HasSubstr(*output.retDes));
+        EXPECT_THAT(log.Infos().back(), HasSubstr(output.retDes.value_or("")));
         EXPECT_THAT(TakeTold(), ElementsAre("login True", "login False"));
     };
     const std::pair<LoopbackServer::Response, testing::Matcher<std::string>> cases[] = {
