@@ -48,7 +48,7 @@ TEST_F(PushHelperTest, TheEnvelopeIsSignedInThePushServersKeyOrderAndTheSecretSt
 
 TEST_F(PushHelperTest, EachOperationPostsItsOwnRecord) {
     Init(server.Url());
-    PushHelper::BindTag("u", "vip");
+    PushHelper::BindTag("u", "vip", 8);
     PushHelper::RemoveTag("u", "vip", 2);
     PushHelper::RemoveDevice("u");
     PushHelper::PushNotification("t", "b", std::nullopt, "tag", "vip", 4, 5, 6);
@@ -62,7 +62,7 @@ TEST_F(PushHelperTest, EachOperationPostsItsOwnRecord) {
     EXPECT_THAT(
         posts,
         ElementsAre(
-            R"(/device/tag/add {"userId":"u","deviceToken":null,"channel":3,"serverIndex":-1,"id":null,"tag":"vip"})",
+            R"(/device/tag/add {"userId":"u","deviceToken":null,"channel":3,"serverIndex":8,"id":null,"tag":"vip"})",
             R"(/device/tag/delete {"userId":"u","deviceToken":null,"channel":3,"serverIndex":2,"id":null,"tag":"vip"})",
             R"(/device/user/delete {"userId":"u","deviceToken":"device","channel":0,"serverIndex":-1})",
             R"(/push/notification {"userId":null,"deviceToken":null,"channel":0,"serverIndex":6,"title":"t",)"

@@ -73,6 +73,8 @@ void Log::Exception(const std::exception_ptr& failure) {
     try {
         try {
             std::rethrow_exception(failure);
+        } catch (const ConfidentialFormatError& error) {
+            Handler()->LogException(error.WithoutInput(), nullptr);
         } catch (const std::exception& exception) {
             Handler()->LogException(exception, nullptr);
         } catch (...) {

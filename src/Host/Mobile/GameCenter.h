@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "Host/Mobile/Service.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -18,7 +18,7 @@ class IGameCenter : public Service<IGameCenter> {
 public:
     static constexpr std::string_view Name = "Game Center";
 
-    using Completion = std::function<void(bool success)>;
+    using Completion = Callback<void(bool success)>;
 
     virtual void Authenticate(Completion completion) = 0;
 

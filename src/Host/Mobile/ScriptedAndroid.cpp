@@ -42,7 +42,7 @@ public:
         }
         Calls.push_back(Format("{0}.{1}({2})", className, method, Join(shown, ", ")));
 
-        const Script script = Scripts[method];
+        const Script& script = Scripts[method];
         return script ? script(args) : AndroidValue();
     }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Host/Mobile/Android.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -16,7 +16,7 @@ namespace Host {
 /// except the current activity, which is recorded as "activity".
 class ScriptedAndroid {
 public:
-    using Script = std::function<AndroidValue(const AndroidArguments& args)>;
+    using Script = Callback<AndroidValue(const AndroidArguments& args)>;
 
     /// `receiver` is the scene object that the messages go to.
     explicit ScriptedAndroid(std::string receiver = "SDKManager");

@@ -24,8 +24,9 @@ void ScriptedSignInWithApple::Login(Completion completion) {
 }
 
 void ScriptedSignInWithApple::Update() {
+    const AppleSignInAnswer answer = Answer;  // A completion may uninstall the plug-in.
     for (const Completion& completion : std::exchange(_waiting, {})) {
-        completion(Answer);
+        completion(answer);
     }
 }
 

@@ -8,19 +8,12 @@
 namespace Host {
 
 void ScriptedU8Sdk::ReportLogin(U8LoginResult result) {
-    SynchronizationContext::Current()->Post([self = shared_from_this(), result = std::move(result)] {
-        if (const auto handler = self->OnLoginResult) {
-            handler(result);
-        }
-    });
+    SynchronizationContext::Current()->Post(
+        [self = shared_from_this(), result = std::move(result)] { self->OnLoginResult.CallIfSet(result); });
 }
 
 void ScriptedU8Sdk::ReportLogout() {
-    SynchronizationContext::Current()->Post([self = shared_from_this()] {
-        if (const auto handler = self->OnLogout) {
-            handler();
-        }
-    });
+    SynchronizationContext::Current()->Post([self = shared_from_this()] { self->OnLogout.CallIfSet(); });
 }
 
 std::vector<std::string> ScriptedU8Sdk::TakeCalls() {
@@ -67,8 +60,8 @@ bool ScriptedU8Sdk::SDKExit() {
 }
 
 void ScriptedU8Sdk::AnswerLogin(const U8Arguments& args) {
-    if (const auto script = LoginScript) {
-        ReportLogin(script(args));
+    if (LoginScript) {
+        ReportLogin(LoginScript(args));
     }
 }
 

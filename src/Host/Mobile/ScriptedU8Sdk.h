@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Host/Mobile/U8Sdk.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -19,7 +19,7 @@ public:
     bool HandlesExit = false;
 
     /// Gives the result of `Login`, which passes no arguments, and of `CallSpecialFunc`. Without it they go unanswered.
-    std::function<U8LoginResult(const U8Arguments& args)> LoginScript;
+    Callback<U8LoginResult(const U8Arguments& args)> LoginScript;
 
     // These reach the handlers in the next frame.
     void ReportLogin(U8LoginResult result);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "Host/Mobile/Service.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Enum.h"
 
 namespace Host {
@@ -27,7 +27,7 @@ class IShareSheet : public Service<IShareSheet> {
 public:
     static constexpr std::string_view Name = "The share sheet";
 
-    using Completion = std::function<void(ShareResult result, const std::string& selectedApp)>;
+    using Completion = Callback<void(ShareResult result, const std::string& selectedApp)>;
 
     virtual void Share(const ShareRequest& request, Completion completion) = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "Host/Mobile/Service.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -24,7 +24,7 @@ class ISignInWithApple : public Service<ISignInWithApple> {
 public:
     static constexpr std::string_view Name = "The Sign in with Apple plug-in";
 
-    using Completion = std::function<void(const AppleSignInAnswer&)>;
+    using Completion = Callback<void(const AppleSignInAnswer&)>;
 
     /// The completion runs once: inside this call, or inside a later `Update`.
     virtual void Login(Completion completion) = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include <variant>
 
 #include "Host/Mobile/Service.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Record.h"
 #include "Host/System/Text.h"
 
@@ -64,10 +64,10 @@ public:
     static constexpr std::string_view Name = "The U8 SDK";
 
     /// Hears of every login, failed login and switch of account, whether or not the game asked for it.
-    std::function<void(const U8LoginResult&)> OnLoginResult;
+    Callback<void(const U8LoginResult&)> OnLoginResult;
 
     /// Hears that the SDK has logged the player out.
-    std::function<void()> OnLogout;
+    Callback<void()> OnLogout;
 
     virtual void Init() = 0;
 

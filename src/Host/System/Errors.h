@@ -31,6 +31,18 @@ public:
     using Error::Error;
 };
 
+/// A `FormatError` whose message ends in an input that may hold a secret. The log gets it without that input.
+class ConfidentialFormatError : public FormatError {
+public:
+    ConfidentialFormatError(const std::string& beginning, const std::string& input)
+        : FormatError(beginning + input), _withoutInput(beginning) {}
+
+    const FormatError& WithoutInput() const { return _withoutInput; }
+
+private:
+    FormatError _withoutInput;
+};
+
 /// A call that the object's state does not allow: an unset hook, a destroyed object, a step out of order.
 class InvalidOperationError : public Error {
 public:

@@ -57,9 +57,14 @@ public:
 
     void Send() override {
         const PlatformServerInfo& server = PlatformServer();
-        WebAPI<PlatformPostData, TOutput>::Send(PlatformPostData::Signed(Host::Json::Write(_input), server.Version),
-                                                server.Url + '/' + std::string(URLKey()));
-        _isWaiting = true;
+        const bool wasWaiting = std::exchange(_isWaiting, true);  // First, since the logger may destroy the request.
+        try {
+            WebAPI<PlatformPostData, TOutput>::Send(PlatformPostData::Signed(Host::Json::Write(_input), server.Version),
+                                                    server.Url + '/' + std::string(URLKey()));
+        } catch (...) {
+            _isWaiting = wasWaiting;
+            throw;
+        }
     }
 
 protected:

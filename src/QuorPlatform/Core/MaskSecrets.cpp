@@ -2,157 +2,167 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
+#include <numeric>
 #include <optional>
 
-#include "Host/System/Text.h"
+#include "Host/System/Errors.h"
+#include "Host/System/Json.h"
 
 namespace QuorPlatform {
 namespace {
 
-constexpr std::array<std::string_view, 6> SecretKeyEndings = {"password", "token",   "openKey",
-                                                              "pfkey",    "verCode", "verifyCode"};
-constexpr std::string_view Mask = "***";
+/// For ASCII letters, which is all that a name has.
+constexpr char Lower(char letter) {
+    return static_cast<char>(letter | 0x20);
+}
 
-/// Bounds the recursion. A quote this deep takes 65,535 backslashes.
-constexpr int MaxDepth = 16;
+/// The last four letters that were read, as one number. Every answer is searched, and this keeps the search fast.
+constexpr std::uint32_t ShiftIn(std::uint32_t tail, char letter) {
+    return tail << 8 | static_cast<unsigned char>(Lower(letter));
+}
 
-/// Reads, in place, a text that lies inside `depth` JSON strings and so has been escaped that many times.
-class NestedReader {
-public:
-    NestedReader(std::string_view text, std::size_t position, int depth)
-        : _text(text), _position(position), _depth(depth) {}
-
-    std::size_t Position() const { return _position; }
-
-    /// The next character. There is none at the quote that closes a string around the text, and the reader stays
-    /// before it. There is none at the end either, but an escape that was cut short there is passed.
-    std::optional<char> Take() {
-        const std::size_t start = _position;
-        const auto character = TakeAt(_depth);
-        if (!character && !_isAtEnd) {
-            _position = start;
-        }
-        return character;
-    }
-
-    std::optional<char> Peek() const { return NestedReader(*this).Take(); }
-    bool TakeIf(char expected) { return Peek() == expected && Take(); }
-
-    void SkipSpace() {
-        while (TakeIf(' ') || TakeIf('\t') || TakeIf('\n') || TakeIf('\r')) {
-        }
-    }
-
-    /// Moves to the comma or bracket that follows a value of any kind.
-    void SkipValue() {
-        std::size_t openBrackets = 0;
-        for (auto next = Peek(); openBrackets > 0 || (next != ',' && next != '}' && next != ']'); next = Peek()) {
-            if (!Take()) {
-                return;
-            }
-            if (next == '"') {
-                SkipRestOfString();
-            } else if (next == '{' || next == '[') {
-                ++openBrackets;
-            } else if (next == '}' || next == ']') {
-                --openBrackets;
-            }
-        }
-    }
-
-private:
-    void SkipRestOfString() {
-        for (auto character = Take(); character && character != '"'; character = Take()) {
-            if (character == '\\') {
-                Take();
-            }
-        }
-    }
-
-    std::optional<char> TakeAt(int depth) {
-        if (depth == 0) {
-            _isAtEnd = _position == _text.size();
-            return _isAtEnd ? std::nullopt : std::optional(_text[_position++]);
-        }
-        const auto character = TakeAt(depth - 1);
-        if (character == '"') {
-            return std::nullopt;
-        }
-        return character == '\\' ? TakeEscaped(depth - 1) : character;
-    }
-
-    std::optional<char> TakeEscaped(int depth) {
-        const auto letter = TakeAt(depth);
-        switch (letter.value_or('\0')) {
-            case 'n':
-                return '\n';
-            case 'r':
-                return '\r';
-            case 't':
-                return '\t';
-            case 'u':
-                return TakeCodeUnit();
-            default:
-                return letter;
-        }
-    }
-
-    /// Only ASCII has a meaning in JSON, so any other character reads as "?". No writer escapes a digit again.
-    char TakeCodeUnit() {
-        const char* digits = _text.data() + _position;
-        const std::size_t count = std::min<std::size_t>(4, _text.size() - _position);
-        unsigned code = '?';
-        _position += std::from_chars(digits, digits + count, code, 16).ptr - digits;
-        return code < 0x80 ? static_cast<char>(code) : '?';
-    }
-
-    std::string_view _text;
-    std::size_t _position;
-    int _depth;
-    bool _isAtEnd = false;
+struct SecretName {
+    std::string_view Name;  ///< In lower case.
+    bool IsWholeKey = false;
+    std::uint32_t Tail = std::accumulate(Name.begin(), Name.end(), 0U, ShiftIn);
 };
 
-bool EndsInSecretKey(std::string_view text) {
-    return std::ranges::any_of(SecretKeyEndings, [&](std::string_view ending) {
-        return text.size() >= ending.size() &&
-               Host::EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
+constexpr std::array<SecretName, 9> SecretNames = {{
+    {"password"},
+    {"token"},
+    {"openkey"},
+    {"pfkey"},
+    {"vercode"},
+    {"verifycode"},
+    {"idcard", true},  // "isBindIdCard" is a flag.
+    {"idnum", true},
+    {"cardvalue", true},
+}};
+
+constexpr std::string_view Mask = "***";
+constexpr std::string_view QuotedSignKey = R"("sign")";
+constexpr std::size_t None = std::string_view::npos;
+
+/// JSON that lies in more strings than this is not read, since each of them may double what is written back.
+constexpr int MaxDepth = 8;
+
+bool EndsIn(std::string_view text, std::string_view name) {
+    return text.size() >= name.size() && std::ranges::equal(text.substr(text.size() - name.size()), name, {}, Lower);
+}
+
+bool IsSecretKey(std::string_view key) {
+    return std::ranges::any_of(SecretNames, [&](const SecretName& secret) {
+        return EndsIn(key, secret.Name) && (!secret.IsWholeKey || key.size() == secret.Name.size());
     });
 }
 
-/// A reader at the value, when a key ends at that position. How its closing quote is escaped tells how deep it lies.
-std::optional<NestedReader> ValueAfterKey(std::string_view json, std::size_t keyEnd) {
-    for (int depth = 0; depth <= MaxDepth; ++depth) {
-        NestedReader reader(json, keyEnd, depth);
-        if (reader.TakeIf('"')) {
-            reader.SkipSpace();
-            if (!reader.TakeIf(':')) {
-                break;
+/// Where the first secret's name after `from` ends.
+std::size_t EndOfName(std::string_view text, std::size_t from) {
+    std::uint32_t tail = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        tail = ShiftIn(tail, text[i]);
+        for (const SecretName& secret : SecretNames) {
+            if (tail == secret.Tail && EndsIn(text.substr(0, i + 1), secret.Name)) {
+                return i + 1;
             }
-            reader.SkipSpace();
-            return reader;
         }
     }
-    return std::nullopt;
+    return None;
+}
+
+bool IsJson(std::string_view text) {
+    try {
+        const Host::JsonDocument document(text);
+        return true;
+    } catch (const Host::FormatError&) {
+        return false;
+    }
+}
+
+// These three walk well-formed JSON.
+
+std::size_t SkipSpace(std::string_view json, std::size_t i) {
+    while (i < json.size() && static_cast<unsigned char>(json[i]) <= ' ') {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t EndOfString(std::string_view json, std::size_t quote) {
+    std::size_t i = quote + 1;
+    while (json[i] != '"') {
+        i += json[i] == '\\' ? 2 : 1;
+    }
+    return i + 1;
+}
+
+/// The comma or brace that follows a member's value.
+std::size_t EndOfValue(std::string_view json, std::size_t i) {
+    for (int open = 0; open > 0 || (json[i] != ',' && json[i] != '}');) {
+        open += (json[i] == '{' || json[i] == '[') - (json[i] == '}' || json[i] == ']');
+        i = json[i] == '"' ? EndOfString(json, i) : i + 1;
+    }
+    return i;
+}
+
+/// None when there is nothing to hide. `depth` counts the JSON strings around the text.
+std::optional<std::string> MaskText(std::string_view text, int depth);
+
+/// `nameEnd` is that of the first secret's name.
+std::optional<std::string> MaskJson(std::string_view json, std::size_t nameEnd, int depth) {
+    std::string masked;
+    masked.reserve(json.size());
+    std::size_t copied = 0;
+    bool hasSecret = false;
+    for (std::size_t start = json.find('"'), end = 0; start != None; start = json.find('"', end)) {
+        end = EndOfString(json, start);
+        if (nameEnd <= start) {
+            nameEnd = EndOfName(json, start);
+        }
+        const bool hasName = nameEnd < end;
+        const std::string_view quoted = json.substr(start, end - start);
+        const std::size_t next = SkipSpace(json, end);
+        if (next < json.size() && json[next] == ':') {
+            const bool isSecret = hasName && IsSecretKey(quoted.substr(1, quoted.size() - 2));
+            if (isSecret || quoted == QuotedSignKey) {
+                const std::size_t value = SkipSpace(json, next + 1);
+                masked.append(json, copied, value - copied).append(Mask);
+                copied = end = EndOfValue(json, value);
+                hasSecret |= isSecret;
+            }
+        } else if (hasName) {
+            if (const auto inner = MaskText(Host::Json::Read<std::string>(quoted), depth + 1)) {
+                masked.append(json, copied, start - copied).append(Host::Json::Write(*inner));
+                copied = end;
+                hasSecret = true;
+            }
+        }
+    }
+    return hasSecret ? std::optional(std::move(masked.append(json, copied))) : std::nullopt;
+}
+
+std::optional<std::string> MaskText(std::string_view text, int depth) {
+    const std::size_t nameEnd = EndOfName(text, 0);
+    if (nameEnd >= text.size()) {
+        return std::nullopt;
+    }
+    if (depth <= MaxDepth && IsJson(text)) {
+        return MaskJson(text, nameEnd, depth);
+    }
+    // A string of well-formed JSON may just speak of a secret: "The token has expired".
+    if (depth > 0 && text.find_first_of(":=>", nameEnd) == None) {
+        return std::nullopt;
+    }
+    const std::size_t sign = text.substr(0, nameEnd).find(QuotedSignKey);
+    return std::string(text.substr(0, sign != None ? sign + QuotedSignKey.size() : nameEnd)).append(Mask);
 }
 
 }  // namespace
 
-// Keys are looked for at every position, not by parsing from the start, so damage in one place hides none in another.
-std::string MaskSecrets(std::string_view json) {
-    std::string masked;
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        if ((json[i] != '"' && json[i] != '\\') || i < copied || !EndsInSecretKey(json.substr(0, i))) {
-            continue;
-        }
-        if (auto value = ValueAfterKey(json, i)) {
-            masked.append(json, copied, value->Position() - copied).append(Mask);
-            value->SkipValue();
-            copied = value->Position();
-        }
-    }
-    return masked.append(json, copied);
+std::string MaskSecrets(std::string_view text) {
+    auto masked = MaskText(text, 0);
+    return masked ? std::move(*masked) : std::string(text);
 }
 
 }  // namespace QuorPlatform

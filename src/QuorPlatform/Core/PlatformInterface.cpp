@@ -17,15 +17,9 @@ std::string SafeString(const Text& src) {
     return src.value_or("");
 }
 
-void TellHook(IPlatformAPI& api, bool busy) {
-    if (const auto hook = PlatformInterface::OnApiRequesting) {
-        hook(api, busy);
-    }
-}
-
 /// The send loop. The caller keeps the request alive until it ends.
 Task<> APISend(IPlatformAPI* api) {
-    TellHook(*api, true);
+    PlatformInterface::OnApiRequesting.CallIfSet(*api, true);
     const bool spins = PlatformAPISetting::SpinRequestMode;
     while (true) {
         api->Send();
@@ -35,7 +29,7 @@ Task<> APISend(IPlatformAPI* api) {
         }
         co_await Host::WaitSeconds(PlatformAPISetting::SpinRetryInterval);
     }
-    TellHook(*api, false);
+    PlatformInterface::OnApiRequesting.CallIfSet(*api, false);
 }
 
 template <class Wire>
@@ -83,8 +77,7 @@ Text PlatformInterface::ParsePlatformText(const Text& content) {
                 Host::Format("QuorPlatform::返回多语言字符串数组长度不为{0}, {1}", MaxLanguageTypeNum, content));
             return "";
         }
-        const auto getLanguageType = GetLanguageType;
-        return Host::At(texts, getLanguageType ? getLanguageType() : 0);
+        return Host::At(texts, GetLanguageType ? GetLanguageType() : 0);
     } catch (...) {
         Host::Log::Warning("解析平台服务器返回的json文本出错，需要开启平台服务器的多语言支持");
         return content;

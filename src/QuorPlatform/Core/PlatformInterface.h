@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
 #include "QuorPlatform/Core/Requests/CustomServiceRequests.h"
 #include "QuorPlatform/Core/Requests/LoginServerRequests.h"
@@ -26,10 +26,10 @@ public:
     static constexpr std::int32_t MaxLanguageTypeNum = 5;
 
     /// Told true before an operation's first send and false after its final outcome. The request lives that long.
-    static inline std::function<void(IPlatformAPI& request, bool busy)> OnApiRequesting;
+    static inline Host::Callback<void(IPlatformAPI& request, bool busy)> OnApiRequesting;
 
     /// Which of a description's texts is in the game's language. Without the hook it is the first.
-    static inline std::function<std::int32_t()> GetLanguageType;
+    static inline Host::Callback<std::int32_t()> GetLanguageType;
 
     static bool IsSuccess(const IPlatformOutput& output);
     static bool HasNetworkIssue(const IPlatformOutput& output);

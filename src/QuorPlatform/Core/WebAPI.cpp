@@ -34,9 +34,9 @@ void WebAPIBase::Post(const std::string& json, const std::string& url) {
         .Content = Host::HttpContent{.Type = "application/json;charset=utf-8", .Body = json},
         .Timeout = std::chrono::milliseconds(Host::Truncate<std::int64_t>(TimeoutInSec * 1000.0)),
     };
-    Host::Engine::Current().Http().Send(std::move(request), [self = std::weak_ptr(_self)](const auto& response) {
-        if (const auto api = self.lock()) {
-            (*api)->OnRequestFinished(response);
+    Host::Engine::Current().Http().Send(std::move(request), [this, life = Life()](const auto& response) {
+        if (!life.expired()) {
+            OnRequestFinished(response);
         }
     });
     Log("Post:" + MaskSecrets(json) + " to " + url);
@@ -51,18 +51,28 @@ void WebAPIBase::OnRequestFinished(const Host::HttpResponse& response) {
 }
 
 void WebAPIBase::OnReceiveData(const std::string& data, const std::string& from) {
+    const auto life = Life();
     const std::string masked = MaskSecrets(data);
     Log("Received:" + masked + " from " + from);
+    if (life.expired()) {
+        return;
+    }
     try {
         ReadAnswer(data);
     } catch (...) {
+        if (life.expired()) {
+            throw;
+        }
         Fail(Host::Format("Json Parse Exception: {0} \n data:{1}", Host::MessageOf(std::current_exception()), masked));
     }
 }
 
 void WebAPIBase::Fail(const std::string& info) {
+    const auto life = Life();
     Log(info);
-    OnWebAPIFailed(info);
+    if (!life.expired()) {
+        OnWebAPIFailed(info);
+    }
 }
 
 void WebAPIBase::Log(const std::string& info) const {

@@ -33,12 +33,13 @@ public:
     /// Bounds one whole exchange, the connection's set-up included.
     float TimeoutInSec = 6;
 
-    /// Without one nothing is logged. The lines have been through `MaskSecrets`.
+    /// Without one nothing is logged. The bodies in the lines have been through `MaskSecrets`; addresses have not.
     const std::shared_ptr<IWebAPILogger>& Logger() const { return _logger; }
     void SetLogger(std::shared_ptr<IWebAPILogger> logger) { _logger = std::move(logger); }
 
 protected:
-    /// No record could be read. The text holds no secret.
+    /// No record could be read. The text is the one that is logged: it quotes a body only through `MaskSecrets`, which
+    /// misses a secret under a name that it does not know, and quotes an exception's message as it is.
     virtual void OnWebAPIFailed(const std::string& /*info*/) {}
     virtual std::string LogTag() const { return ""; }
 
@@ -52,10 +53,11 @@ private:
     void Fail(const std::string& info);
     void Log(const std::string& info) const;
 
-    std::shared_ptr<IWebAPILogger> _logger;
+    /// Expires with this object, which may go during an exchange, and inside the logger or an outcome.
+    std::weak_ptr<void> Life() const { return _life; }
 
-    /// The exchanges that are under way hold this weakly.
-    std::shared_ptr<WebAPIBase*> _self = std::make_shared<WebAPIBase*>(this);
+    std::shared_ptr<IWebAPILogger> _logger;
+    std::shared_ptr<void> _life = std::make_shared<bool>();
 };
 
 /// Posts one record as JSON and reads the answer into another.

@@ -4,6 +4,7 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
 #include "Host/System/Text.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 
 namespace QuorPlatform::Answers {
 
@@ -14,7 +15,8 @@ ChannelResult UnlessFailed(const std::string& answer) {
 ChannelResult InitResult(bool isSuccess, const std::string& reason, std::string_view successLine,
                          std::string_view failureLine) {
     ChannelResult result{isSuccess, isSuccess ? "" : reason};
-    Host::Log::Info(Host::Format("{0}{1}", isSuccess ? successLine : failureLine, result.Message));
+    Host::Log::Info(
+        Host::Format("{0}{1}", isSuccess ? successLine : failureLine, GoogleAnswers::ForTheLog(result.Message)));
     return result;
 }
 
@@ -38,7 +40,7 @@ std::shared_ptr<AccountInfo> NewAccount(std::string userId, std::string token) {
 std::shared_ptr<AccountInfo> PairedAccount(const std::string& answer, char separator, std::string_view sdkName) {
     const auto parts = Host::Split(answer, separator);
     if (parts.size() != 2) {
-        throw Host::FormatError(Host::Format("{0} sdk login return error: {1}", sdkName, answer));
+        throw Host::ConfidentialFormatError(Host::Format("{0} sdk login return error: ", sdkName), answer);
     }
     return NewAccount(parts[0], parts[1]);
 }

@@ -14,6 +14,9 @@ namespace QuorPlatform::Answers {
 /// The failure of most SDKs, and what `SDKManager::OnFinishCallBack` answers in their place.
 inline constexpr char Failed[] = "-1";
 
+/// The init answer of the publisher's bridges and of 9game, when they have started.
+inline constexpr char Started[] = "0";
+
 /// Anything but "-1" is a success. The text goes on either way.
 ChannelResult UnlessFailed(const std::string& answer);
 
@@ -37,7 +40,7 @@ std::array<std::string, sizeof...(Key)> Members(std::string_view json, const Key
 std::shared_ptr<AccountInfo> NewAccount(std::string userId, std::string token);
 
 /// The account of a login answer that is the user id, the separator and the token. Any other raises a
-/// `Host::FormatError` that quotes the answer, so it is not for the log.
+/// `Host::ConfidentialFormatError` that quotes the answer.
 std::shared_ptr<AccountInfo> PairedAccount(const std::string& answer, char separator, std::string_view sdkName);
 
 }  // namespace QuorPlatform::Answers

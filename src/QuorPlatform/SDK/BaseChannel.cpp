@@ -4,7 +4,6 @@
 #include "Host/Mobile/ShareSheet.h"
 #include "Host/System/Format.h"
 #include "QuorCommon/Utils/AndroidNativeUtils.h"
-#include "QuorPlatform/SDK/Hooks.h"
 
 namespace QuorPlatform {
 
@@ -52,7 +51,7 @@ void BaseChannel::StaticCall(const std::string& funcName, const Host::AndroidArg
 }
 
 Task<UserLoginApproach> BaseChannel::AskForApproach() const {
-    return RunHook(WaitUserChoose, "WaitUserChoose");
+    return Host::Require(WaitUserChoose, "WaitUserChoose")();
 }
 
 void BaseChannel::ThrowUnknownApproach(UserLoginApproach approach) {
@@ -74,7 +73,7 @@ const CommonSDKSubmitData& BaseChannel::RequireRole(const std::optional<CommonSD
     return *data;
 }
 
-void BaseChannel::RunGuestBindHook(std::function<void()> hook) {
+void BaseChannel::RunGuestBindHook(const Host::Callback<void()>& hook) {
     if (!hook) {
         throw Host::InvalidOperationError("Set OnDoAccountBind before use!");
     }

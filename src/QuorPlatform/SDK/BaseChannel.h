@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Host/Mobile/Android.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
 #include "QuorPlatform/SDK/PendingResult.h"
 #include "QuorPlatform/SDK/UserLoginApproach.h"
@@ -19,7 +20,7 @@ namespace QuorPlatform {
 class BaseChannel : public ISDKChannel, public std::enable_shared_from_this<BaseChannel> {
 public:
     /// The game's hook that asks the player how to sign in.
-    std::function<Task<UserLoginApproach>()> WaitUserChoose;
+    Host::Callback<Task<UserLoginApproach>()> WaitUserChoose;
 
     // These raise a `Host::NotImplementedError`.
     ChannelType Channel() const override;
@@ -84,7 +85,7 @@ protected:
     static const CommonSDKSubmitData& RequireRole(const std::optional<CommonSDKSubmitData>& data);
 
     /// Runs the game's hook for `DoGuestBind`, which must be set.
-    static void RunGuestBindHook(std::function<void()> hook);
+    static void RunGuestBindHook(const Host::Callback<void()>& hook);
 
     /// Opens the share sheet with the list's URL, subject, folder and file name, and logs the outcome when it comes.
     static void OpenShareSheet(const std::vector<std::string>& paramList, std::string text, std::string targetApp);

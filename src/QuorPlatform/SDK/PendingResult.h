@@ -12,7 +12,7 @@
 
 namespace QuorPlatform {
 
-/// A call into the Android side or an SDK, whose answer comes later.
+/// A call into the Android side or an SDK, whose answer comes later. A starter makes it at once and does not keep it.
 using HostAction = std::function<void()>;
 
 /// Where the newest operation of one kind waits for its answer.

@@ -20,6 +20,7 @@
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/Channels/VivoChannel.h"
 #include "QuorPlatform/SDK/Channels/YsChannel.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 
 namespace QuorPlatform {
 namespace {
@@ -38,14 +39,16 @@ struct ManagerState {
     std::optional<Task<ChannelResult>> LastInit;
     std::weak_ptr<ISDKChannel> LastInitChannel;
 
-    int RunningLogins = 0;
+    /// Logins are numbered. Only one may ask the channel again, or two would end each other's tries for ever.
+    std::uint64_t LoginCount = 0;
+    std::optional<std::uint64_t> AskingLogin;
 };
 
 ManagerState& State() {
     return Host::EngineState<ManagerState>();
 }
 
-/// A copy, which keeps the adapter alive through a call even when a hook of the game replaces it.
+/// A copy, which keeps the adapter alive through a call or a wait even when the game replaces it.
 std::shared_ptr<ISDKChannel> Channel() {
     return Host::Require(SDKManager::SDKChannel, "SDKManager.SDKChannel");
 }
@@ -65,6 +68,19 @@ Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
     co_return result;
 }
 
+/// One try at the channel. One that fails or is replaced does not undo an account that has come another way.
+Task<> TryLogin(std::shared_ptr<ISDKChannel> channel) {
+    try {
+        if (auto account = co_await channel->Login(); account || !SDKManager::AccountInfo()) {
+            SDKManager::SetAccountInfo(std::move(account));
+        }
+    } catch (const Host::CancelledError&) {
+        if (!SDKManager::AccountInfo()) {
+            throw;
+        }
+    }
+}
+
 /// The first two parts of a text. A missing one is empty.
 std::pair<std::string, std::string> TwoParts(std::string_view text, char separator) {
     auto parts = Host::Split(text, separator);
@@ -79,8 +95,15 @@ void LogCallback(std::string_view message, std::string_view text) {
 // The engine messages.
 
 void OnInit(const std::string& text) {
-    const bool mayBeGoogleIdToken = ChannelAs<OverseasChannel>() || OverseasChannel::HasAskedGoogle();
-    LogCallback("onInitCallBack", mayBeGoogleIdToken && text != Answers::Failed ? "" : text);
+    const bool isOverseas = ChannelAs<OverseasChannel>() != nullptr;
+    LogCallback("onInitCallBack", isOverseas && text != Answers::Failed ? "" : GoogleAnswers::ForTheLog(text));
+
+    // Afterwards, since the adapter logs the text too. The "0" of another adapter's SDK leaves Google's answer due.
+    const Host::ScopeExit settle([&] {
+        if (isOverseas || text != Answers::Started) {
+            GoogleAnswers::Settle();
+        }
+    });
     Channel()->OnInitCallback(text);
 }
 
@@ -237,23 +260,30 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     isWait = false;
     isWaitLogin = false;
 
-    // A login that a newer one has cancelled leaves the flag set for that one.
-    ++State().RunningLogins;
-    const Host::ScopeExit stopWaiting([] { isWaitLogin = --State().RunningLogins > 0 && !AccountInfo(); });
+    const auto login = ++State().LoginCount;
+    State().AskingLogin = login;
+    const Host::ScopeExit stopAsking([login] {
+        if (State().AskingLogin == login) {
+            State().AskingLogin.reset();
+        }
+        isWaitLogin = isWaitLogin && State().AskingLogin && !AccountInfo();
+    });
     while (!AccountInfo()) {
+        State().AskingLogin = login;
         isWaitLogin = true;
         Host::Log::Info("SDKManager::_Login");
-        const auto attempt = Channel()->Login();
+        const auto attempt = TryLogin(Channel());
         const bool hasWaited = !attempt.IsDone();
-        // A failed try does not undo an account that has come another way during the wait.
-        if (auto account = co_await attempt; account || !AccountInfo()) {
-            SetAccountInfo(std::move(account));
-        }
-        if (ChannelAs<PlayfabChannel>()) {
-            break;
-        }
-        if (!AccountInfo() && !hasWaited) {
+        co_await attempt;
+        const bool asksOnce = ChannelAs<PlayfabChannel>() != nullptr;
+        if (!AccountInfo() && !hasWaited && !asksOnce) {
             co_await Host::NextFrame();  // Or a channel that fails at once would freeze the game.
+        }
+        if (!AccountInfo() && State().AskingLogin.value_or(login) != login) {
+            throw Host::CancelledError("A newer login replaced this one");
+        }
+        if (asksOnce) {
+            break;
         }
     }
     PlatformAPISetting::Channel = Channel()->Channel();
@@ -266,7 +296,8 @@ Task<> SDKManager::Logout() {
     }
     while (true) {
         Host::Log::Info("SDKManager::_Logout");
-        const auto attempt = Channel()->Logout();
+        const auto channel = Channel();
+        const auto attempt = channel->Logout();
         const bool hasWaited = !attempt.IsDone();
         if (co_await attempt) {
             break;

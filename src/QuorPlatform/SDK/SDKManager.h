@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Host/Engine/Component.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/Build/BuildConfig.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
 
@@ -32,12 +32,12 @@ public:
     static inline Text AreaId;                ///< Set by a successful `Init`.
     static inline bool isSupportSignInWithApple = false;
     static inline bool isSdkSwitchAccounts = false;  ///< Set by `SdkSwitchAccounts`; only the game clears it.
-    static inline bool isWaitLogin = false;          ///< While `Login` waits for the channel.
+    static inline bool isWaitLogin = false;          ///< While the newest `Login` waits for the channel.
 
     // These three belong to the game's scripts. `Login` clears the flag.
     static inline bool isWait = false;
-    static inline std::function<void(bool)> WaitAction;
-    static inline std::function<void()> MessageAction;
+    static inline Host::Callback<void(bool)> WaitAction;
+    static inline Host::Callback<void()> MessageAction;
 
     /// The signed-in account, or null.
     static std::shared_ptr<QuorPlatform::AccountInfo> AccountInfo();
@@ -57,7 +57,8 @@ public:
     /// a call during the wait shares its outcome, and a call after a failure asks the channel again.
     static Task<ChannelResult> Init();
 
-    /// Asks the channel until there is an account; a `PlayfabChannel` only once.
+    /// Asks the channel until there is an account; a `PlayfabChannel` only once. While a newer login runs, this one
+    /// does not ask again: it ends with a `Host::CancelledError`, unless an account has come.
     static Task<> Login(bool isSwitch = false);
 
     /// Asks the channel until it agrees, and clears the account.

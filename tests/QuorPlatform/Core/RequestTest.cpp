@@ -1,7 +1,12 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "Host/Engine/Device.h"
 #include "Host/Engine/Time.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/ScopeExit.h"
 #include "QuorPlatform/Core/MaskSecrets.h"
 #include "QuorPlatform/Core/RetCodeTranslators.h"
 #include "QuorPlatform/Core/Sign.h"
@@ -49,19 +54,20 @@ TEST_F(RequestTest, TheEnvelopeIsSignedAndBothWaysAreLoggedWithoutSecrets) {
     EXPECT_TRUE(PlatformInterface::IsSuccess(output));
     EXPECT_EQ(std::tie(output.userId, output.token, output.phone, output.certification),
               std::tuple(Text("u1"), Text("t0ken"), Text(), true));
-    const std::string rest =
-        R"("version":"2.0.2","channel":"Ysdk_QQ","platform":"Android","sign":"4e27a9f2b2f8be27a0130771ad50c161",)"
-        R"("clientId":"client-1","salt":"pepper"})";
+    const auto rest = [](const std::string& sign) {
+        return R"("version":"2.0.2","channel":"Ysdk_QQ","platform":"Android","sign":)" + sign +
+               R"(,"clientId":"client-1","salt":"pepper"})";
+    };
     const auto request = server.TakeRequests().at(0);
     EXPECT_EQ(request.Method + ' ' + request.ContentType, "POST application/json;charset=utf-8");
     EXPECT_EQ(request.Body, R"({"data":"{\"passportId\":\"安\",\"password\":\"hunter2\",\"channelID\":\"\",)"
                             R"(\"thirdUserId\":\"\",\"thirdToken\":\"\"}",)" +
-                                rest);
+                                rest(R"("4e27a9f2b2f8be27a0130771ad50c161")"));
     const std::string end = server.Url() + "/account/login</color>";
     EXPECT_THAT(log.Infos(),
                 ElementsAre(R"(<color=#AD4B61>[login] Post:{"data":"{\"passportId\":\"安\",\"password\":***,)"
                             R"(\"channelID\":\"\",\"thirdUserId\":\"\",\"thirdToken\":***}",)" +
-                                rest + " to " + end,
+                                rest("***") + " to " + end,
                             R"(<color=#AD4B61>[login] Received:{"retCode":0,"USERID":"u1","token":***,)"
                             R"("unknown":[1],"certification":true} from )" +
                                 end));
@@ -78,6 +84,9 @@ TEST_F(RequestTest, AbsentSettingsGoAsNullAndAreSignedAsEmptyTexts) {
     EXPECT_EQ(request.Target, "//preauth/getAlipayAuthInfo");
     EXPECT_EQ(request.Body, R"({"data":"{}","version":null,"channel":"77","platform":"Android",)"
                             R"("sign":"ca890d23714ebb6bcc58c8137f161179","clientId":"client-1","salt":null})");
+
+    Finish(PlatformInterface::OppoSignOrderI({}));
+    EXPECT_THAT(server.TakeRequests().at(0).Body, HasSubstr(R"("version":"1.0.0")")) << "its own server's";
 }
 
 TEST_F(RequestTest, AMissingSettingIsNamedBeforeTheHookIsTold) {
@@ -115,7 +124,7 @@ TEST_F(RequestTest, EveryFailedExchangeEndsOnceWithItsFailureText) {
         EXPECT_TRUE(PlatformInterface::HasNetworkIssue(output));
         EXPECT_THAT(output.RetDesc(), testing::Optional(text));
         EXPECT_EQ(std::tie(output.error, output.userId), std::tuple(Text(), Text()));
-        EXPECT_THAT(log.Infos().back(), HasSubstr(*output.retDes));
+        EXPECT_THAT(log.Infos().back(), HasSubstr(output.retDes.value_or("")));
         EXPECT_THAT(TakeTold(), ElementsAre("login True", "login False"));
     };
     const std::pair<LoopbackServer::Response, testing::Matcher<std::string>> cases[] = {
@@ -128,7 +137,7 @@ TEST_F(RequestTest, EveryFailedExchangeEndsOnceWithItsFailureText) {
         {{.Body = "[]"}, unreadable("[]")},
         {{.Body = "<html>"}, unreadable("<html>")},
         {{.Body = R"({"retDes":["a"]})"}, unreadable(R"({"retDes":["a"]})")},
-        {{.Body = R"({"userId":"u1","token":"t0k)"}, unreadable(R"({"userId":"u1","token":***)")},
+        {{.Body = R"({"userId":"u1","token":"t0k)"}, unreadable(R"({"userId":"u1","token***)")},
         {{.Body = R"({"userId":"u1","token":["t0k"]})"}, unreadable(R"({"userId":"u1","token":***})")},
     };
     for (const auto& [response, text] : cases) {
@@ -139,9 +148,20 @@ TEST_F(RequestTest, EveryFailedExchangeEndsOnceWithItsFailureText) {
     EXPECT_THAT(log.All(), Not(HasSubstr("t0k")));
 
     PlatformAPISetting::RequestTimeOutInSec = 0.2f;
-    server.Answer({.Delay = 60s});
+    server.Answer({.Body = "{}", .Delay = 5s});  // In time for every default.
     expectFailure(
         testing::AnyOf("WebAPI Request Failed[TimedOut] " + from, "WebAPI Request Failed[ConnectionTimedOut] " + from));
+
+    // This port takes a connection and never answers its handshake.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    const Host::ScopeExit closeSilent([&] { close(silent); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    PlatformAPISetting::AccountServerInfo->Url = Host::Format("https://127.0.0.1:{0}", ntohs(address.sin_port));
+    expectFailure(StartsWith("WebAPI Request Failed[ConnectionTimedOut]  from https://"));
 
     PlatformAPISetting::RequestTimeOutInSec = 10;
     PlatformAPISetting::AccountServerInfo->Url = LoopbackServer::DeadUrl();
@@ -237,6 +257,27 @@ TEST_F(RequestTest, ABareWebAPILogsNothingAndReportsAFailureOfItsResponder) {
     EXPECT_EQ(log.All(), "");
 }
 
+// The sanitizers are the judges here.
+TEST_F(RequestTest, ALoggerMayDestroyItsRequestAtAnyLine) {
+    struct Destroyer : IWebAPILogger {
+        std::unique_ptr<GetAlipayAuthInfo> Request = std::make_unique<GetAlipayAuthInfo>(GetAlipayAuthInfo::Input());
+        std::string LastLine;
+        void Log(const std::string& info, const std::string&) override {
+            if (info.starts_with(LastLine)) {
+                Request.reset();
+            }
+        }
+    };
+    server.Answer({.Body = "no JSON"});
+    for (const char* line : {"Post:", "Received:", "Json Parse Exception"}) {
+        const auto logger = std::make_shared<Destroyer>();
+        logger->LastLine = line;
+        logger->Request->SetLogger(logger);
+        logger->Request->Send();
+        RunUntil([&] { return !logger->Request; });
+    }
+}
+
 TEST_F(RequestTest, TheSamplesServerSellsOnlyToItsOwnClientAndAccount) {
     const StandIns::PlatformServer platform(
         {.ClientId = "client-1", .ClientSecret = "s", .Account = "安", .Password = "hunter2"});
@@ -256,6 +297,10 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
         {R"({"password":"a","newPassword":"b","token":"c","userToken":"d","thirdToken":"e","openKey":"f","pfkey":"g"})",
          R"({"password":***,"newPassword":***,"token":***,"userToken":***,"thirdToken":***,"openKey":***,"pfkey":***})"},
         {R"({"verCode":"1","verifyCode":2,"retCode":3})", R"({"verCode":***,"verifyCode":***,"retCode":3})"},
+        {R"({"idCard":"1","idNum":"2","cardValue":"3","isBindIdCard":1})",
+         R"({"idCard":***,"idNum":***,"cardValue":***,"isBindIdCard":1})"},
+        {R"({"sign":"a","token":"b","design":"c"})", R"({"sign":***,"token":***,"design":"c"})"},
+        {R"({"sign":"a","retDes":"The token has expired"})", R"({"sign":"a","retDes":"The token has expired"})"},
         {R"({"TOKEN":-12.5e3,"PassWord":null,"a":1})", R"({"TOKEN":***,"PassWord":***,"a":1})"},
         {"{\"token\" \t:\r\n \"a b\",\"b\":2}", "{\"token\" \t:\r\n ***,\"b\":2}"},
         {R"({"token":"a\",\"b}\\","c":"\\"})", R"({"token":***,"c":"\\"})"},
@@ -271,17 +316,29 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
     }
 }
 
-TEST(MaskSecretsTest, DamageAndUnusualEscapesHideNoSecret) {
+TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"(<p class="x>{"token":"a"})", R"(<p class="x>{"token":***})"},
-        {R"({"data":"{\"token\":\"a\\","password":"b,c"})", R"({"data":"{\"token\":***","password":***})"},
-        {R"({"say":"token\":[","password":"]b"})", R"({"say":"token\":***","password":***})"},
-        {R"("{\u0022token\u0022:\u0022a\u005c\u0022,\u4e2d\u0022,\u0022b\u0022:1}")",
-         R"("{\u0022token\u0022:***,\u0022b\u0022:1}")"},
+        {"<html>Bad Gateway", "<html>Bad Gateway"},
+        {"{'a':1,'token':'S'}", "{'a':1,'token***"},
+        {"a=1&userToken=S&password=S", "a=1&userToken***"},
+        {"<IDNUM>S</IDNUM>", "<IDNUM***"},
+        {R"({"token":"a"b,S"})", R"({"token***)"},
+        {"<p>{&quot;password&quot;:&quot;S&quot;}", "<p>{&quot;password***"},
+        {R"({"sign":"S","password":"S)", R"({"sign"***)"},
+        // The same inside a text of well-formed JSON.
+        {R"({"data":"{\"token\":\"a\"b,S\"}","b":1})", R"({"data":"{\"token***","b":1})"},
+        {R"({"url":"http://a/?token=S","b":1})", R"({"url":"http://a/?token***","b":1})"},
+        {R"("{\u0022token\u0022:\u0022S\u005c\u0022,S\u0022,\u0022b\u0022:1}")", R"("{\"token\":***,\"b\":1}")"},
     };
     for (const auto& [plain, masked] : cases) {
         EXPECT_EQ(MaskSecrets(plain), masked);
     }
+
+    std::string deep = R"({"token":"#"})";
+    for (int depth = 0; depth < 100; ++depth) {  // These escapes do not double at each level, as ours would.
+        deep = '"' + Host::ReplaceAll(Host::ReplaceAll(deep, "\\", "\\u005c"), "\"", "\\u0022") + '"';
+    }
+    EXPECT_THAT(MaskSecrets(deep), Not(HasSubstr("#")));
 
     const std::string whole = Host::Json::Write(Host::Json::Write(R"({"token":"#\"#,#\\#","password":[1,"#"]})"));
     for (std::size_t size = 0; size <= whole.size(); ++size) {

@@ -88,6 +88,7 @@ TEST_P(WireTest, LoginServer) {
     Expect(API::GetOneServer(a, b, c, d, e), "/login/getoneserver",
            R"({"zoneName":"b","userId":"c","userToken":"d","aCode":"e"})");
     Expect(API::GetNotice(a), "/login/get_notice", R"({"noticeNum":3,"areaId":"a"})");
+    Expect(API::GetNotice(a, 7), "/login/get_notice", R"({"noticeNum":7,"areaId":"a"})");
     Expect(API::GetUserInfo(a, b, 1), "/login/get_user_info", R"({"userId":"a","userToken":"b","dataIndex":1})");
     Expect(API::UploadUserInfo(a, b, 1, c), "/login/upload_user_info",
            R"({"userId":"a","userToken":"b","dataIndex":1,"dataContent":"c"})");
@@ -119,8 +120,10 @@ TEST_P(WireTest, CustomerServiceServer) {
 }
 
 TEST_P(WireTest, PaymentServer) {
-    Expect(API::CreatePayOrder(a, b, c, 1, 2, d), "/pay/pay/createPayOrder",
-           R"({"userId":"a","productUid":"b","payType":"c","serverIndex":1,"source":2,"deviceName":"d","payPrice":0})");
+    const std::string order =
+        R"({"userId":"a","productUid":"b","payType":"c","serverIndex":1,"source":2,"deviceName":"d",)";
+    Expect(API::CreatePayOrder(a, b, c, 1, 2, d), "/pay/pay/createPayOrder", order + R"("payPrice":0})");
+    Expect(API::CreatePayOrder(a, b, c, 1, 2, d, 648), "/pay/pay/createPayOrder", order + R"("payPrice":648})");
     Expect(API::AliPayUnifiedorder(a), "/pay/pay/aliUnifiedorder",
            R"({"orderUid":"a","returnUrl":"","trade_type":"APP"})");
     Expect(API::WeChatUnifiedorder(a), "/pay/pay/wechatUnifiedorder", R"({"orderUid":"a","trade_type":"APP"})");
@@ -129,9 +132,7 @@ TEST_P(WireTest, PaymentServer) {
            R"("orderUid":"h"})");
     Expect(API::ReportPayOrder(a, b, c, d, e, f), "/pay/pay/reportPayOrder",
            R"({"order_uid":"a","payType":"b","receipt_data":"c","purchaseData":"d","signture":"e","idfv":"f"})");
-    Expect(API::SimulateOrder(a, b, c, 1, 2, d, 0.99f), "/pay/pay/simulateOrder",
-           R"({"userId":"a","productUid":"b","payType":"c","serverIndex":1,"source":2,"deviceName":"d",)"
-           R"("payPrice":0.99})");
+    Expect(API::SimulateOrder(a, b, c, 1, 2, d, 0.99f), "/pay/pay/simulateOrder", order + R"("payPrice":0.99})");
     Expect(API::BiliBiliSignOrder(W, X, Y, Z), "/pay/pay/bilibiliUnifiedorder",
            R"({"out_trade_no":"W","username":"X","role":"Y","serverId":"Z"})");
     Expect(API::AligamesGameSign(X), "/pay/pay/get9gameSign", R"({"orderUid":"X"})");

@@ -1,6 +1,7 @@
 // What each channel sends to the phone and how it reads each answer, as the game meets it through `SDKManager`.
 
 #include "Host/Engine/Device.h"
+#include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Channels/AligamesChannel.h"
 #include "QuorPlatform/SDK/Channels/BilibiliChannel.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
@@ -117,6 +118,7 @@ Exchange PaidOn9000(std::string calls) {
              {"9000|", "true"},
              {"9000", "false", "支付失败9000"},
              {"9000|a|b", "false"},
+             {"90001|x", "false"},
              {"6001|cancelled", "false"}}};
 }
 
@@ -138,8 +140,8 @@ Contract U8() {
                        {"SECRET|u1|more", "u1/SECRET", "Callback::"},
                        {"SECRET", AskedAgain},
                        {"-1", AskedAgain}}},
-            .PayList = {"gem", "Gem", "A gem", "6.5", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
-            .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":0,)"
+            .PayList = {"gem", "Gem", "A gem", "648", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
+            .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":648,)"
                               R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
                               R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
                               R"("coinNum":0}))"),
@@ -210,8 +212,8 @@ Contract Bilibili() {
                    {Coded(10010, user, "getUserInfo"), "waits"},
                    {R"({"callbackType":"isRealNameAuth","code":10010,"data":true})", "waits",
                     "OnIsRealNameAuthCallbacktrue"}}},
-        .PayList = {"5000000000", "name", "role", "12", "600", "5000000000", "no", "sub", "body", "x", "url", "sig"},
-        .Pay = {bridge + R"(pay(5000000000L, "name", "role", "12", 600, 0, "no", "sub", "body", "x", "url", "sig"))",
+        .PayList = {"5000000000", "name", "role", "12", "600", "60", "no", "sub", "body", "x", "url", "sig"},
+        .Pay = {bridge + R"(pay(5000000000L, "name", "role", "12", 600, 60, "no", "sub", "body", "x", "url", "sig"))",
                 "OnGSCSdkCallback",
                 {{Coded(10010, "", "pay"), "true", "支付成功"},
                  {Coded(300, "poor", "pay"), "false", "支付失败poor"},
@@ -338,6 +340,7 @@ Contract Vivo() {
                 "OnPayCallback",
                 {{"1", "true", "支付成功"},
                  {"0", "false", "支付失败"},
+                 {"10", "false", "支付失败"},
                  {"-1", "false", "取消支付"},
                  {"-2", "false", "未知状态，请查询订单"}}},
         .RoleReport = report,
@@ -400,6 +403,7 @@ Contract M4399() {
                      {"1|", "true"},
                      {"1", "false", "支付失败1"},
                      {"1|a|b", "false"},
+                     {"10|x", "false"},
                      {"9000|ok", "false"}}},
             .Logout = {"activity.logout()", "", {{"", "done"}}},
             .BackKey = "activity.doQuite()"};
@@ -483,6 +487,11 @@ Contract Playfab() {
             .Pay = NoPayment,
             .Logout = {"activity.signOut()", "", {{"", "done", "Playfab channel Logout"}}},
             .CanGiveUpLogin = false};
+}
+
+Task<Approach> ChooseInAFrame(Approach choice) {
+    co_await Host::NextFrame();
+    co_return choice;
 }
 
 class ChannelContractTest : public SDKTest, public WithParamInterface<Contract> {
@@ -613,6 +622,43 @@ TEST_P(ChannelContractTest, AnAnswerThatCameTooEarlyOrTwiceEndsNothingLater) {
     Settle();
     EXPECT_EQ(Outcome(payment), contract.Pay.Message.empty() ? "not implemented" : "waits");
     EXPECT_EQ(Outcome(login), "waits");
+}
+
+TEST_P(ChannelContractTest, OfTwoLoginsOnlyTheNewerGoesOn) {
+    Reach(Stage::Initialised);
+    std::static_pointer_cast<BaseChannel>(SDKManager::SDKChannel)->WaitUserChoose = [&] {
+        return ChooseInAFrame(contract.Choice);
+    };
+    const auto older = SDKManager::Login();
+    Settle();
+    const auto newer = SDKManager::Login();
+    EXPECT_EQ(Settle(), contract.Login.Calls);
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_TRUE(SDKManager::isWaitLogin);
+
+    Reply(contract.Login, contract.Login.Rows.front());
+    Settle();
+    EXPECT_EQ(Outcome(newer), "done");
+    EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
+    EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
+TEST_P(ChannelContractTest, AGoogleIdTokenForAReplacedAdapterStaysOutOfTheLog) {
+    Relaunch();
+    Install<FirebaseChannel>();
+    SDKManager::Init();
+    contract.Install(*this);
+    SDKManager::PreCall();
+    SDKManager::Init();
+    Send("onInitCallBack", "SECRET-google");
+    if (contract.Name == "Firebase") {  // Whose own init is a second sign-in.
+        Send("onInitCallBack", "SECRET-google");
+    }
+
+    Install<U8Channel>();
+    Send("onInitCallBack", "no app");
+    EXPECT_THAT(log.Infos(), IsSupersetOf({"SDKCallback:onInitCallBack no app", "sdk初始化失败no app"}));
 }
 
 // The sanitizers are the judges here.

@@ -4,6 +4,7 @@
 #include "Host/System/Files.h"
 #include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
 #include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
+#include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/SDKTest.h"
 
 namespace QuorPlatform {
@@ -35,7 +36,8 @@ TEST_P(OverseasChannelTest, InitStartsThePushClientThatBindsTheDevice) {
     EXPECT_EQ(envelope.data, R"({"userId":"u1","deviceToken":"ad-1","channel":2,"serverIndex":12})");
     EXPECT_THAT((std::vector<Text>{envelope.clientId, envelope.version, envelope.salt, envelope.channel,
                                    envelope.platform, PushSDK::PushHelper::ClientSecret}),
-                ElementsAre("client-1", "2.0.2", "pepper", "Qihoo", "Android", PlatformAPISetting::ClientSecret));
+                ElementsAre("client-1", "2.0.2", "pepper", IsFirebase() ? "Qihoo" : "Playfab", "Android",
+                            PlatformAPISetting::ClientSecret));
 }
 
 TEST_P(OverseasChannelTest, AppleAnswersInAFrameOrAtOnce) {
@@ -74,6 +76,33 @@ TEST_P(OverseasChannelTest, FacebookAndGameCenterGiveNoAccount) {
         EXPECT_EQ(Outcome(login), "waits");
         EXPECT_EQ(Finish(login), nullptr);
         EXPECT_EQ(needs, 1) << "only the failed authentication asks the game";
+    }
+}
+
+TEST_P(OverseasChannelTest, AGameCenterThatFailsToStartHoldsUpNoLogin) {
+    struct BrokenGameCenter : Host::IGameCenter {
+        void Authenticate(Completion) override { throw Host::IoError("no service"); }
+        Host::GameCenterUser LocalUser() override { return {}; }
+    };
+    const auto channel = StartChannel();
+    Host::InstallService<BrokenGameCenter>();
+    EXPECT_THROW(channel->AuthenticateGameCenter(), Host::IoError);
+    choice = Approach::GameCenter;
+    channel->NeedGameCenterAction = [] {};
+    EXPECT_EQ(Outcome(channel->Login()), "none");
+}
+
+TEST_P(OverseasChannelTest, TheAnswerOfAnotherAdaptersBridgeMayOvertakeAGoogleIdToken) {
+    for (const auto& [bridgeAnswer, token] : {std::pair{"0", "SECRET"}, {"-1", "eyJ.SECRET.signature"}}) {
+        Relaunch();
+        StartChannel()->DoGoogleLogin();
+        Install<U8Channel>();
+        log.Clear();
+        Send("onInitCallBack", bridgeAnswer);
+        Send("onInitCallBack", token);
+        Send("onInitCallBack", "no app");
+        EXPECT_THAT(log.Infos(), ElementsAre(EndsWith(bridgeAnswer), _, "SDKCallback:onInitCallBack ", "sdk初始化失败",
+                                             "SDKCallback:onInitCallBack no app", "sdk初始化失败no app"));
     }
 }
 
@@ -153,6 +182,7 @@ TEST_F(FirebaseChannelTest, OnlyReturnCode201ForgetsTheGuest) {
 
 TEST_F(FirebaseChannelTest, ANewGuestIsKeptAlsoWhenItCannotBeReported) {
     const auto channel = StartAsGuest();
+    FirebaseChannel::SetVexaGuestPass("SECRET-without-account");
     PlatformAPISetting::AppsFlyerReportServerIp.reset();
     Answer({{"/account/touristsRegister", {NewGuest}}, {"/account/login", {AcceptedLogin}}});
     EXPECT_NE(Finish(channel->Login()), nullptr);
@@ -246,7 +276,7 @@ TEST_F(PlayfabChannelTest, TheDeviceIdIsSavedAtOnceAndOutlivesTheLaunch) {
     EXPECT_THAT(Host::Files::ReadText(options.PersistentDataPath + "/Preferences.json"), HasSubstr(id));
     Relaunch();
     EXPECT_EQ(PlayfabChannel::GetDeviceID(), id);
-    EXPECT_THAT(log.Infos(), Each("GetDeviceID " + id));
+    EXPECT_THAT(log.Infos(), ElementsAre("GetDeviceID ", "GetDeviceID "));
 }
 
 TEST_F(PlayfabChannelTest, SharesWithFacebookAndWithoutAText) {

@@ -1,6 +1,7 @@
 // The channels that offer the publisher's own account and payment bridges: U8, Vexa and 4399 Kuaibao.
 
 #include "Host/Engine/Device.h"
+#include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Channels/HykbChannel.h"
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/Channels/VexaChannel.h"
@@ -33,14 +34,21 @@ TEST_F(U8ChannelTest, APlatformLoginIsHandedToTheSdkWhoseAnswerIsTheAccount) {
     EXPECT_THAT(TakeCalls(), ElementsAre(R"(CallSpecialFunc(phone_login_result, gameUid="p7", phoneNum="138"))"));
     EXPECT_EQ(channel->Channel(), ChannelType::Vexa);
 
-    u8->ReportLogin({.IsSuccess = true, .UserId = "u8-1", .Token = "SECRET-u8"});
+    u8->ReportLogin({.IsSuccess = true, .UserId = "u8|1", .Token = "SECRET|u8"});
     Finish(login);
-    EXPECT_EQ(SignedIn(), "u8-1/SECRET-u8");
+    EXPECT_EQ(SignedIn(), "u8|1/SECRET|u8");
     EXPECT_EQ(PlatformAPISetting::Channel, ChannelType::U8);
     EXPECT_FALSE(SDKManager::isSdkSwitchAccounts);
-    EXPECT_THAT(log.Infos(), Contains(HasSubstr("user id u8-1")));
+    EXPECT_THAT(log.Infos(), Contains(HasSubstr("user id u8|1")));
 
     Finish(SDKManager::Logout());
+    EXPECT_EQ(channel->Channel(), ChannelType::Vexa);
+    for (const bool isSuccess : {true, false, true}) {
+        u8->ReportLogin({.IsSuccess = isSuccess});
+        RunFrames();
+        EXPECT_EQ(channel->Channel(), isSuccess ? ChannelType::U8 : ChannelType::Vexa);
+    }
+    channel->Login();
     EXPECT_EQ(channel->Channel(), ChannelType::Vexa);
 }
 
@@ -60,6 +68,19 @@ TEST_F(U8ChannelTest, AFailedSdkLoginIsAskedForAgainAndASwitchReplacesTheAccount
     EXPECT_THAT(switchedTo, ElementsAre("u1/SECRET-1", "u2/SECRET-2"));
     EXPECT_EQ(SDKManager::RawUserId(), "u2");
     EXPECT_TRUE(SDKManager::isSdkSwitchAccounts);
+}
+
+TEST_F(U8ChannelTest, AStorePaymentGetsTheAnswerAndNotAnOlderOneWhoseBridgeWasStarting) {
+    Start<U8Channel>();
+    SignIn();
+    const auto big = SDKManager::Pay(648, "big", "AliPay");
+    Texts list(13, "small");
+    list[3] = "6.5";
+    const auto small = SDKManager::Pay(list);
+    Send("onInitCallBack", "0");
+    Send("OnPayCallback", "9000|small");
+    EXPECT_THAT((Texts{Outcome(big), Outcome(small)}), ElementsAre("false", "true"));
+    EXPECT_THAT(TakeCalls(), ElementsAre(Alipay + R"(initSDK("SDKManager"))", HasSubstr(R"("price":0,)")));
 }
 
 TEST_F(U8ChannelTest, TheGameHearsOfLogoutsAndOfExitsThatTheSdkLeavesToIt) {
@@ -193,20 +214,32 @@ TEST_F(VexaChannelTest, AppleAnswersInAFrameOrAtOnce) {
                 IsSupersetOf({"DoSignInWithApple", "cancelled by the user", "DoSignInWithApple Complete"}));
 }
 
-TEST_F(VexaChannelTest, ASecondLoginTakesOverFromOneThatWeChatNeverAnswered) {
-    Start<VexaChannel>();
-    choice = Approach::WeChat;
-    android->Answer("U2A_RegistAppIDtoWX", "onInitCallBack", "0");
-    const auto first = SDKManager::Login();
-    RunFrames(2);
-    const auto second = SDKManager::Login();
-    RunFrames(2);
-    EXPECT_EQ(Outcome(first), "cancelled");
-    EXPECT_TRUE(SDKManager::isWaitLogin);
+TEST_F(VexaChannelTest, EachAppleSignInGetsItsOwnAnswer) {
+    struct SlowPlugIn : Host::ISignInWithApple {
+        std::vector<Completion> Completions;
+        void Login(Completion completion) override { Completions.push_back(std::move(completion)); }
+        void Update() override {}
+    };
+    const auto plugIn = Host::InstallService<SlowPlugIn>();
+    const auto channel = Start<VexaChannel>();
+    choice = Approach::AppleSign;
+    const auto first = channel->Login();
+    const auto second = channel->Login();
+    plugIn->Completions.at(0)({.Error = "interrupted"});
+    RunFrames();
+    EXPECT_THAT((Texts{Outcome(first), Outcome(second)}), ElementsAre("none", "waits"));
+    plugIn->Completions.at(1)(apple->Answer);
+    RunFrames();
+    EXPECT_EQ(Outcome(second), "/a1,SECRET-code,SECRET-id");
+}
 
-    Send("LoginCallback", "code@SECRET");
-    EXPECT_EQ(Outcome(second), "done");
-    EXPECT_EQ(SignedIn(), "/SECRET");
+TEST_F(VexaChannelTest, WeChatIsNotAskedForALoginWhenItsBridgeFailsToStart) {
+    const auto channel = Start<VexaChannel>();
+    choice = Approach::WeChat;
+    const auto login = channel->Login();
+    Send("onInitCallBack", "no app");
+    EXPECT_EQ(Outcome(login), "none");
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("U2A_RegistAppIDtoWX")));
 }
 
 TEST_F(VexaChannelTest, AnApproachOutlivesItsReplacementAndItsChannel) {
@@ -309,6 +342,67 @@ TEST_P(PublisherChannelTest, TheProductNamePicksABridgeThatMustStartFirst) {
     EXPECT_EQ(Outcome(paid), "true");
     EXPECT_THAT(TakeCalls(), ElementsAre(_, Alipay + R"(U2A_AppPayUsingZFB("o4"))"));
     EXPECT_EQ(PlatformAPISetting::Channel, channel->Channel());
+}
+
+TEST_P(PublisherChannelTest, APaymentThatEndsWhileItsBridgeStartsIsNeverMade) {
+    const std::pair<const char*, void (*)()> endings[] = {
+        {"giving up", SDKManager::OnFinishCallBack},
+        {"the same bridge", [] { SDKManager::Pay(6, "new", "AliPay"); }},
+        {"an unknown product name", [] { SDKManager::Pay(6, "new", "Cash"); }},
+        {"a list", [] { SDKManager::Pay(Texts(13, "new")); }},
+        {"a bad list", [] { SDKManager::Pay(Texts()); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const auto payment = SDKManager::Pay(648, "old", "AliPay");
+        Send("OnPayCallback", "9000|an earlier order");
+        EXPECT_EQ(Outcome(payment), "waits");
+        end();
+        EXPECT_EQ(Outcome(payment), "false");
+        Send("onInitCallBack", "0");
+        EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("old"))));
+    }
+}
+
+Task<bool> PayOrElseByWeChat() {
+    co_return co_await SDKManager::Pay(6, "first", "AliPay") || co_await SDKManager::Pay(6, "third", "WeChat");
+}
+
+TEST_P(PublisherChannelTest, APaymentThatTheGameMakesAsAnOlderOneEndsIsTheNewest) {
+    for (const bool isList : {false, true}) {
+        const auto firstAndThird = PayOrElseByWeChat();
+        const auto second = isList ? SDKManager::Pay(Texts(13, "second")) : SDKManager::Pay(6, "second", "AliPay");
+        EXPECT_EQ(Outcome(second), "false");
+        Send("onInitCallBack", "0");
+        Send("OnPayCallback", "9000|third");
+        EXPECT_EQ(Outcome(firstAndThird), "true");
+        EXPECT_THAT(TakeCalls(), ElementsAre(_, _, WeChat + R"(U2A_AppPayUsingWX("third"))"));
+    }
+}
+
+// The sanitizers are the judges here.
+TEST_P(PublisherChannelTest, AHookMayBeACapturingCoroutineThatReplacesItself) {
+    // NOLINTBEGIN(cppcoreguidelines-avoid-capturing-lambda-coroutines)
+    channel->WaitUserChoose = [this, choice = std::make_shared<Approach>(Approach::VexaAccount)]() -> Task<Approach> {
+        channel->WaitUserChoose = nullptr;
+        co_await Host::NextFrame();
+        co_return *choice;
+    };
+    channel->StartVexaLogin = [this, form = typed]() -> Task<std::optional<VexaLoginUserInput>> {
+        channel->StartVexaLogin = nullptr;
+        co_await Host::NextFrame();
+        co_return form;
+    };
+    channel->ShowVexaLoginTip = [this, offset = std::make_shared<int>(1000)](Login::Output output) -> Task<> {
+        channel->ShowVexaLoginTip = nullptr;
+        co_await Host::NextFrame();
+        tips.push_back(*offset + output.retCode);
+    };
+    // NOLINTEND(cppcoreguidelines-avoid-capturing-lambda-coroutines)
+    Answer({{"/account/login", {RefusedLogin}}});
+    EXPECT_EQ(Finish(channel->Login()), nullptr);
+    RunFrames();
+    EXPECT_THAT(tips, ElementsAre(1104));
 }
 
 TEST_P(PublisherChannelTest, APaymentEndsAlsoAfterAnUnknownChoice) {

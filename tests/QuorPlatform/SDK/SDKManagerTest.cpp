@@ -5,6 +5,7 @@
 #include "Host/Engine/Resources.h"
 #include "Host/Engine/Scene.h"
 #include "Host/Engine/SceneObject.h"
+#include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
 #include "QuorPlatform/SDK/Channels/MgtvChannel.h"
 #include "QuorPlatform/SDK/Channels/TaptapChannel.h"
@@ -161,6 +162,54 @@ TEST_F(SDKManagerTest, ANewerOperationCancelsTheOlderOfItsKindAndNoOther) {
     EXPECT_EQ(Outcome(secondLogin), "done");
     EXPECT_EQ(SignedIn(), "u0/SECRET-0") << "the failed try must leave the account that came meanwhile";
     EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
+TEST_F(SDKManagerTest, AnOlderLoginGivesWayOnlyToANewerThatRunsAndOnlyWithoutAnAccount) {
+    const auto channel = Start<MgtvChannel>();
+    choice = UserLoginApproach::Mgtv;
+    const auto older = SDKManager::Login();
+    const auto chooser = std::exchange(channel->WaitUserChoose, nullptr);
+    EXPECT_THAT(Outcome(SDKManager::Login()), HasSubstr("WaitUserChoose"));
+    channel->WaitUserChoose = chooser;
+    Send("LoginCallback", "-1");
+    EXPECT_THAT(TakeCalls(), SizeIs(2)) << "nobody else asks";
+
+    const Host::TaskSource<UserLoginApproach> player;
+    channel->WaitUserChoose = [&] { return player.GetTask(); };
+    SDKManager::Login();
+    SignIn();
+    player.SetResult(choice);
+    EXPECT_EQ(Outcome(older), "done");
+}
+
+TEST_F(SDKManagerTest, ALoginThatIsStrandedOnAReplacedAdapterDoesNotKeepTheFlagSet) {
+    Start<DownjoyChannel>();
+    const auto stranded = SDKManager::Login();
+    Install<TaptapChannel>();
+    EXPECT_EQ(Outcome(SDKManager::Login()), "not implemented");
+    EXPECT_EQ(Outcome(stranded), "waits");
+    EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
+// The sanitizers are the judges here.
+TEST_F(SDKManagerTest, AGamesOwnAdapterOutlivesItsLoginAndLogout) {
+    struct SlowChannel : HastyChannel {
+        Task<std::shared_ptr<AccountInfo>> Login() override {
+            co_await Host::NextFrame();
+            co_return co_await HastyChannel::Login();
+        }
+        Task<bool> Logout() override {
+            co_await Host::NextFrame();
+            co_return co_await HastyChannel::Logout();
+        }
+    };
+    Start<SlowChannel>()->Agrees = true;
+    const auto login = SDKManager::Login();
+    Install<SlowChannel>()->Agrees = true;
+    Finish(login);
+    const auto logout = SDKManager::Logout();
+    Install<HastyChannel>();
+    Finish(logout);
 }
 
 TEST_F(SDKManagerTest, AHostCallMayAnswerOrFailBeforeItReturns) {

@@ -5,6 +5,7 @@
 #include "QuorPlatform/SDK/Channels/BilibiliChannel.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
 #include "QuorPlatform/SDK/Channels/HuaweiChannel.h"
+#include "QuorPlatform/SDK/Channels/HykbChannel.h"
 #include "QuorPlatform/SDK/Channels/M4399Channel.h"
 #include "QuorPlatform/SDK/Channels/MgtvChannel.h"
 #include "QuorPlatform/SDK/Channels/OppoChannel.h"
@@ -111,7 +112,7 @@ TEST_F(StoreChannelsTest, TheCommonAnswersEndNo9gameOrBilibiliPayment) {
     Relaunch();
     Start<BilibiliChannel>();
     SignIn();
-    const auto bilibili = SDKManager::Pay(Texts(12, "x"));
+    const auto bilibili = SDKManager::Pay({"x", "x", "x", "x", "x", "5000000000", "x", "x", "x", "x", "x", "x"});
     sendAll();
     EXPECT_EQ(Outcome(bilibili), "waits");
     EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr(R"(pay(0L, "x", "x", "x", 0, 0, "x")")));
@@ -257,6 +258,32 @@ TEST_F(StoreChannelsTest, ExtraMessagesReachTheGamesHooksWhenTheyAreSet) {
     sendAll();
     EXPECT_THAT(heard, ElementsAre("back to login", "0", "-1", "logged out"));
     EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(StoreChannelsTest, TheLogHandlerSeesNothingOfAnUnreadableLoginAnswer) {
+    struct GamesHandler : Host::ILogHandler {
+        Texts Seen;
+        void LogFormat(Host::LogType, const Host::Object*, std::string_view,
+                       std::span<const std::string_view>) override {}
+        void LogException(const std::exception& exception, const Host::Object*) override {
+            Seen.emplace_back(exception.what());
+        }
+    };
+    const auto handler = std::make_shared<GamesHandler>();
+    Host::Log::SetHandler(handler);
+    const auto logInUnawaited = [&](UserLoginApproach approach) {
+        choice = approach;
+        SDKManager::Login();
+        Send("LoginCallback", "SECRET");
+    };
+    Start<M4399Channel>();
+    logInUnawaited(UserLoginApproach::M4399);
+    Install<MgtvChannel>();
+    logInUnawaited(UserLoginApproach::Mgtv);
+    Install<HykbChannel>("3839");
+    logInUnawaited(UserLoginApproach::Hykb);
+    EXPECT_THAT(handler->Seen, ElementsAre("M4399 sdk login return error: ", "Mgtv sdk login return error: ",
+                                           "hykb sdk login return error: "));
 }
 
 TEST_F(StoreChannelsTest, M4399RemembersAFailedLoginButNotASkippedOne) {

@@ -13,16 +13,13 @@ Task<std::optional<Host::AppleUserInfo>> AppleSignIn::SignIn() {
     }
     Host::Log::Info("DoSignInWithApple");
 
-    _signInWithAppleComplete = false;  // Before the call, since the answer may come during it.
-    _plugIn->Login([weak = weak_from_this()](const Host::AppleSignInAnswer& answer) {
-        if (const auto signIn = weak.lock()) {
-            signIn->Complete(answer);
-        }
-    });
-    co_await Host::WaitUntil([this] { return _signInWithAppleComplete; });
+    const auto slot = _newest = std::make_shared<AnswerSlot>();
+    _plugIn->Login([slot](const Host::AppleSignInAnswer& answer) { Take(answer, *slot); });
+    co_await Host::WaitUntil([&] { return slot->has_value(); });
 
     Host::Log::Info("DoSignInWithApple Complete");
-    co_return error.empty() ? std::optional(appleUserInfo) : std::nullopt;
+    const Host::AppleSignInAnswer& answer = **slot;
+    co_return answer.Error.empty() ? std::optional(answer.UserInfo) : std::nullopt;
 }
 
 Task<std::shared_ptr<AccountInfo>> AppleSignIn::SignInAsAccount() {
@@ -34,12 +31,12 @@ Task<std::shared_ptr<AccountInfo>> AppleSignIn::SignInAsAccount() {
 }
 
 void AppleSignIn::Complete(const Host::AppleSignInAnswer& answer) {
-    _signInWithAppleComplete = true;
-    error = answer.Error;
-    Host::Log::Info(error);
-    if (error.empty()) {
-        appleUserInfo = answer.UserInfo;
-    }
+    Take(answer, *_newest);
+}
+
+void AppleSignIn::Take(const Host::AppleSignInAnswer& answer, AnswerSlot& slot) {
+    slot = answer;
+    Host::Log::Info(answer.Error);
 }
 
 void AppleSignIn::Update() {

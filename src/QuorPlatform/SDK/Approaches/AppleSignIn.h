@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "Host/Engine/Task.h"
 #include "Host/Mobile/SignInWithApple.h"
@@ -14,23 +13,25 @@ namespace QuorPlatform {
 /// A channel's use of the Sign in with Apple plug-in, which it takes up at the first sign-in and then keeps.
 class AppleSignIn : public std::enable_shared_from_this<AppleSignIn> {
 public:
-    /// Asks the plug-in and waits for its answer. None when that is an error.
+    /// Asks the plug-in and waits for the answer to this very call. None when that is an error.
     Task<std::optional<Host::AppleUserInfo>> SignIn();
 
     /// `SignIn`, as an account whose token is what the platform needs to check the sign-in with Apple.
     Task<std::shared_ptr<AccountInfo>> SignInAsAccount();
 
-    /// Takes the plug-in's answer.
+    /// Takes an answer for the newest sign-in.
     void Complete(const Host::AppleSignInAnswer& answer);
 
     /// The owner calls it each frame, since the plug-in answers there.
     void Update();
 
 private:
+    using AnswerSlot = std::optional<Host::AppleSignInAnswer>;
+
+    static void Take(const Host::AppleSignInAnswer& answer, AnswerSlot& slot);
+
     std::shared_ptr<Host::ISignInWithApple> _plugIn;
-    bool _signInWithAppleComplete = false;
-    std::string error;
-    Host::AppleUserInfo appleUserInfo;
+    std::shared_ptr<AnswerSlot> _newest = std::make_shared<AnswerSlot>();
 };
 
 }  // namespace QuorPlatform

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "Host/System/Callback.h"
 #include "QuorPlatform/SDK/BaseChannel.h"
 
 namespace QuorPlatform {
@@ -24,7 +24,7 @@ public:
 class BaseUserApproach : public ISDKUserApproach, public std::enable_shared_from_this<BaseUserApproach> {
 public:
     template <class T>
-    using Starter = std::function<Task<T>(const HostAction&)>;
+    using Starter = Host::Callback<Task<T>(const HostAction&)>;
 
     /// The approach for WeChat, Alipay, Sign in with Apple, a platform account or a platform guest; otherwise null.
     static std::shared_ptr<BaseUserApproach> GetApproch(const std::shared_ptr<BaseChannel>& baseChannel,

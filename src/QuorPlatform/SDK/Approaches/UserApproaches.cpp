@@ -3,7 +3,6 @@
 #include "QuorPlatform/Core/PlatformInterface.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/Channels/VexaChannel.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 #include "QuorPlatform/SDK/VexaBridges.h"
 
@@ -23,7 +22,7 @@ Task<std::shared_ptr<AccountInfo>> LogInOrShowTip(std::shared_ptr<VexaChannel> c
         co_return nullptr;
     }
     if (!login->Account) {
-        co_await RunHook(channel->ShowVexaLoginTip, "ShowVexaLoginTip", login->Output);
+        co_await Host::Require(channel->ShowVexaLoginTip, "ShowVexaLoginTip")(login->Output);
     }
     co_return login->Account;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "QuorPlatform/Core/AccountInfo.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
 
@@ -20,10 +20,10 @@ struct VexaLoginUserInput {
 };
 
 /// The game shows its form and answers with what was typed, or with none when the player left it.
-using VexaLoginForm = std::function<Task<std::optional<VexaLoginUserInput>>()>;
+using VexaLoginForm = Host::Callback<Task<std::optional<VexaLoginUserInput>>()>;
 
 /// The game shows how a platform login went.
-using VexaLoginTip = std::function<Task<>(Login::Output output)>;
+using VexaLoginTip = Host::Callback<Task<>(Login::Output output)>;
 
 struct VexaLoginOutcome {
     Login::Output Output;

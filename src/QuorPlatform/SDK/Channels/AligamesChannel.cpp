@@ -42,7 +42,7 @@ void AligamesChannel::DoQuite() {
 }
 
 void AligamesChannel::OnInitCallback(const std::string& ret) {
-    _OnInit([&] { return Answers::InitResult(ret == "0", ret); });
+    _OnInit([&] { return Answers::InitResult(ret == Answers::Started, ret); });
 }
 
 void AligamesChannel::OnLoginCallback(const std::string& ret) {

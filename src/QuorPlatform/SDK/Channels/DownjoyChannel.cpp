@@ -12,7 +12,7 @@ bool IsFailure(std::string_view answer) {
     return answer.starts_with("FAIL:") || answer == Answers::Failed;
 }
 
-/// The bridge knows both spellings.
+/// Which of the two the bridge sends for a payment is not settled, and an answer that is not known reads as paid.
 bool IsCancellation(std::string_view answer) {
     return answer.starts_with("CANCEL:") || answer.starts_with("CANACL:");
 }

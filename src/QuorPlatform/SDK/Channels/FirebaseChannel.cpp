@@ -7,7 +7,6 @@
 #include "QuorPlatform/Core/PlatformInterface.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/Approaches/VexaLogin.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -31,7 +30,7 @@ Task<ChannelResult> FirebaseChannel::Init() {
     if (!co_await SignInAtGoogle()) {
         co_return {false, Answers::Failed};
     }
-    StartPushClient();
+    StartPushClient(PlatformAPISetting::Channel);
     co_return {true, ""};
 }
 
@@ -53,14 +52,14 @@ Task<std::shared_ptr<AccountInfo>> FirebaseChannel::DoSignInWithApple() {
 
 Task<std::shared_ptr<AccountInfo>> FirebaseChannel::DoVexaGuestLogin() {
     const auto self = shared_from_this();
-    co_await RunHook(VexaBindGues, "VexaBindGues");
+    co_await Host::Require(VexaBindGues, "VexaBindGues")();
     if (VexaGuestAccount().empty() || VexaGuestPass().empty()) {
         if (!co_await RegisterGuest()) {
             co_return nullptr;
         }
     }
     const auto login = co_await LogInAtPlatform({.Account = VexaGuestAccount(), .Pass = VexaGuestPass()});
-    RunHook(OutAction, "OutAction", login.Output);
+    Host::Require(OutAction, "OutAction")(login.Output);
     if (login.Output.RetCode() == LostGuestRetCode) {
         ClearVexaGuestInfo();
     }
@@ -94,7 +93,7 @@ void FirebaseChannel::OnGameCenterInit(bool success) {
     const std::string lastUserId = std::exchange(_currentUserId, user.Id);
     if (!lastUserId.empty() && lastUserId != user.Id) {
         Host::Log::Info("OnGameCenterInit::OnGameCenterUserChanged");
-        RunHookIfSet(OnGameCenterUserChanged);
+        OnGameCenterUserChanged.CallIfSet();
     }
 }
 

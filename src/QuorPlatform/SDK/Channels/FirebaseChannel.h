@@ -10,14 +10,14 @@ namespace QuorPlatform {
 class FirebaseChannel : public OverseasChannel {
 public:
     /// The game's hook for `DoGuestBind`.
-    static inline std::function<void()> OnDoGuestAccountBind;
+    static inline Host::Callback<void()> OnDoGuestAccountBind;
 
     /// The game's hook, which may be unset, for a Game Center user other than the last one.
-    static inline std::function<void()> OnGameCenterUserChanged;
+    static inline Host::Callback<void()> OnGameCenterUserChanged;
 
     // A guest login needs both: it awaits the first before it begins, and hands the platform's answer to the second.
-    std::function<Task<std::int32_t>()> VexaBindGues;
-    std::function<void(const QuorPlatform::Login::Output&)> OutAction;
+    Host::Callback<Task<std::int32_t>()> VexaBindGues;
+    Host::Callback<void(const QuorPlatform::Login::Output&)> OutAction;
 
     ChannelType Channel() const override { return ProviderOfApproach(); }
     bool IsGuestAccount() const override { return _userLoginApproach == UserLoginApproach::VexaGuest; }

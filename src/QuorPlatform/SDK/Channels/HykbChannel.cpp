@@ -3,7 +3,6 @@
 #include "Host/Engine/Log.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -40,7 +39,7 @@ Task<std::shared_ptr<AccountInfo>> HykbChannel::DoVexaGuestLogin() {
     if (!login) {
         co_return nullptr;
     }
-    RunHook(ShowVexaLoginTip, "ShowVexaLoginTip", login->Output);
+    Host::Require(ShowVexaLoginTip, "ShowVexaLoginTip")(login->Output);
     co_return login->Account;
 }
 

@@ -3,7 +3,6 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -55,7 +54,7 @@ void M4399Channel::OnLoginCallback(const std::string& ret) {
 }
 
 void M4399Channel::OnLogoutCallback(const std::string&) {
-    RunHookIfSet(OnLogoutAction);
+    OnLogoutAction.CallIfSet();
 }
 
 void M4399Channel::OnPayCallback(const std::string& ret) {

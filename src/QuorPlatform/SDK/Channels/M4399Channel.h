@@ -14,7 +14,7 @@ public:
     bool isLoginSucess = false;
 
     /// The game's hook for when the SDK reports a logout.
-    std::function<void()> OnLogoutAction;
+    Host::Callback<void()> OnLogoutAction;
 
     ChannelType Channel() const override { return ChannelType::M4399; }
     Task<ChannelResult> Init() override;

@@ -4,7 +4,7 @@
 #include "Host/System/Format.h"
 #include "Host/System/Json.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -60,7 +60,7 @@ void MgtvChannel::OnInitCallback(const std::string& ret) {
         if (const auto parts = Host::Split(ret, '|'); parts.size() > 1) {
             areaId = parts[1];
         }
-        return ReadInitAnswer(ret, "sdk初始化成功: " + ret);
+        return ReadInitAnswer(ret, Host::Format("sdk初始化成功: {0}", GoogleAnswers::ForTheLog(ret)));
     });
 }
 
@@ -82,7 +82,7 @@ void MgtvChannel::OnShareCallback(const std::string& ret) {
 }
 
 void MgtvChannel::OnAndroidCallback(const std::string& ret) {
-    RunHookIfSet(OnAction, ret);
+    OnAction.CallIfSet(ret);
 }
 
 }  // namespace QuorPlatform

@@ -8,7 +8,7 @@ namespace QuorPlatform {
 class MgtvChannel : public ActivityChannel {
 public:
     /// The game's hook that gets every extra message of the SDK.
-    std::function<void(const std::string&)> OnAction;
+    Host::Callback<void(const std::string&)> OnAction;
 
     ChannelType Channel() const override { return ChannelType::Mgtv; }
     Task<ChannelResult> Init() override;

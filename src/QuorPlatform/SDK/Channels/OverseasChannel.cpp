@@ -1,22 +1,14 @@
 #include "QuorPlatform/SDK/Channels/OverseasChannel.h"
 
-#include "Host/Engine/Engine.h"
 #include "Host/Engine/Waits.h"
 #include "Host/Mobile/GameCenter.h"
 #include "PushHttp/PushHelper.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
+#include "QuorPlatform/SDK/GoogleAnswers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
-namespace {
-
-struct GoogleSignIn {
-    bool WasAsked = false;
-};
-
-}  // namespace
 
 ChannelType OverseasChannel::ProviderOfApproach() const {
     switch (_userLoginApproach) {
@@ -85,20 +77,25 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
     const auto self = shared_from_this();
     co_await Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; });
     if (!_gameCenterInitSuccess) {
-        RunHook(NeedGameCenterAction, "NeedGameCenterAction");
+        Host::Require(NeedGameCenterAction, "NeedGameCenterAction")();
     }
     co_return nullptr;
 }
 
 void OverseasChannel::AuthenticateGameCenter() {
     const auto gameCenter = Host::IGameCenter::Current();
-    const std::weak_ptr weak = std::static_pointer_cast<OverseasChannel>(shared_from_this());
-    _gameCenterIsAuthenticating = true;
-    gameCenter->Authenticate([weak](bool success) {
-        if (const auto self = weak.lock()) {
-            self->OnGameCenterInit(success);
-        }
-    });
+    const auto self = std::static_pointer_cast<OverseasChannel>(shared_from_this());
+    _gameCenterIsAuthenticating = true;  // Before the call, since the answer may come during it.
+    try {
+        gameCenter->Authenticate([weak = std::weak_ptr(self)](bool success) {
+            if (const auto channel = weak.lock()) {
+                channel->OnGameCenterInit(success);
+            }
+        });
+    } catch (...) {
+        _gameCenterIsAuthenticating = false;
+        throw;
+    }
 }
 
 void OverseasChannel::OnGameCenterInit(bool success) {
@@ -106,24 +103,22 @@ void OverseasChannel::OnGameCenterInit(bool success) {
     _gameCenterInitSuccess = success;
 }
 
-bool OverseasChannel::HasAskedGoogle() {
-    return Host::EngineState<GoogleSignIn>().WasAsked;
-}
-
 Task<bool> OverseasChannel::SignInAtGoogle() {
     const auto self = shared_from_this();
-    Host::EngineState<GoogleSignIn>().WasAsked = true;
-    const auto answer = co_await _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName}); });
+    const auto answer = co_await _Init([&] {
+        CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName});
+        GoogleAnswers::Expect();
+    });
     if (answer.Success) {
         _googleIdToken = answer.Message;
     }
     co_return answer.Success;
 }
 
-void OverseasChannel::StartPushClient() {
+void OverseasChannel::StartPushClient(ChannelType channel) {
     using Setting = PlatformAPISetting;
     PushSDK::PushHelper::Init(Setting::PushServerUrl, Setting::ClientId, Setting::ClientSecret, Setting::pushSvrVersion,
-                              Setting::Salt, Host::ToString(Setting::Channel), Setting::Platform(),
+                              Setting::Salt, Host::ToString(channel), Setting::Platform(),
                               SDKManager::GetAdvertisingID(true), PushSDK::PushHelper::ChannelType::Google);
 }
 

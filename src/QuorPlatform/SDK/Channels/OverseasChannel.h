@@ -11,7 +11,7 @@ namespace QuorPlatform {
 class OverseasChannel : public BaseChannel {
 public:
     /// The game's hook for a Game Center login while Game Center is not authenticated.
-    std::function<void()> NeedGameCenterAction;
+    Host::Callback<void()> NeedGameCenterAction;
 
     Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
@@ -37,9 +37,6 @@ public:
     /// Takes the Sign in with Apple plug-in's answer.
     void SignInWithAppleComplet(const Host::AppleSignInAnswer& args) { signInWithApple->Complete(args); }
 
-    /// Whether any adapter has begun a Google sign-in. Its answer may come after the game has replaced that adapter.
-    static bool HasAskedGoogle();
-
 protected:
     /// Runs in each login between the player's choice and its path.
     virtual void OnApproachChosen() {}
@@ -50,7 +47,8 @@ protected:
     /// The activity's Google sign-in. A success leaves its token in `_googleIdToken`.
     Task<bool> SignInAtGoogle();
 
-    static void StartPushClient();
+    /// Every push envelope names that channel from then on.
+    static void StartPushClient(ChannelType channel);
 
     UserLoginApproach _userLoginApproach = UserLoginApproach::VexaGuest;
     std::string _googleIdToken;

@@ -43,7 +43,7 @@ ChannelType PlayfabChannel::Channel() const {
 }
 
 Task<ChannelResult> PlayfabChannel::Init() {
-    StartPushClient();
+    StartPushClient(ChannelType::Playfab);
     co_return {true, ""};
 }
 
@@ -78,13 +78,12 @@ Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoSignInWithApple() {
 }
 
 Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoVexaGuestLogin() {
-    // Not through `GetDeviceID`, which would put the guest's credential into the log.
     co_return co_await SignInAtPlayFab({Credential::Kind::DeviceId, StoredDeviceId()});
 }
 
 std::string PlayfabChannel::GetDeviceID() {
     std::string id = StoredDeviceId();
-    Host::Log::Info("GetDeviceID " + id);
+    Host::Log::Info("GetDeviceID ");  // The id is the guest's credential.
     return id;
 }
 
@@ -95,7 +94,7 @@ Task<bool> PlayfabChannel::IsGuest() {
     co_return guestAccount;
 }
 
-Task<bool> PlayfabChannel::linkAccount(UserLoginApproach, std::function<void(const std::string&)>, bool) {
+Task<bool> PlayfabChannel::linkAccount(UserLoginApproach, Host::Callback<void(const std::string&)>, bool) {
     co_return false;
 }
 

@@ -34,7 +34,7 @@ public:
     Task<bool> IsGuest();
 
     /// No other approach can be linked or unlinked: it gives false and does not run the callback.
-    Task<bool> linkAccount(UserLoginApproach type, std::function<void(const std::string&)> callback, bool isUnLink);
+    Task<bool> linkAccount(UserLoginApproach type, Host::Callback<void(const std::string&)> callback, bool isUnLink);
 
 private:
     void OnApproachChosen() override { guestAccount = false; }

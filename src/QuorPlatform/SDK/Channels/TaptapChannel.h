@@ -10,7 +10,7 @@ class TaptapChannel : public BaseChannel {
 public:
     VexaLoginForm StartVexaLogin;
     VexaLoginTip ShowVexaLoginTip;
-    std::function<void(std::int32_t, const std::string&)> AntiAddictionCallback;
+    Host::Callback<void(std::int32_t, const std::string&)> AntiAddictionCallback;
 
 protected:
     UserLoginApproach _userLoginApproach = UserLoginApproach::VexaAccount;

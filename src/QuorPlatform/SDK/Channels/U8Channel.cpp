@@ -4,7 +4,6 @@
 #include "Host/System/Format.h"
 #include "Host/System/Numbers.h"
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -16,6 +15,10 @@ std::shared_ptr<Host::IU8Sdk> Sdk() {
 
 std::int32_t NumberOrZero(const Text& text) {
     return Host::TryParse<std::int32_t>(text.value_or("")).value_or(0);
+}
+
+std::string AnswerOf(const Host::U8LoginResult& login) {
+    return login.Token + '|' + login.UserId;
 }
 
 Host::U8PayRequest PayRequestOf(const std::vector<std::string>& list) {
@@ -73,7 +76,7 @@ void U8Channel::PreCall() {
     };
     sdk->OnLogout = [weak] {
         if (const auto self = weak.lock()) {
-            RunHookIfSet(self->OnLoginOutAction);
+            self->OnLoginOutAction.CallIfSet();
         }
     };
     Host::Log::Info(Host::ToString(U8CurChannel()));
@@ -91,7 +94,7 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::Login() {
         co_return co_await DoVexaGuestLogin();
     }
     Host::Log::Info(Host::Format("Login_IsSupportLogout:{0}{1}", IsSupportLogout(), _userLoginApproach));
-    co_return co_await LogInAtSdk([] { Sdk()->Login(); });
+    co_return AccountOf(co_await _Login([] { Sdk()->Login(); }));
 }
 
 Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
@@ -100,23 +103,26 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
     if (!login) {
         co_return nullptr;
     }
-    RunHookIfSet(ShowVexaLoginTip, login->Output);
+    ShowVexaLoginTip.CallIfSet(login->Output);
     if (!login->Account) {
         co_return nullptr;
     }
-    co_return co_await LogInAtSdk([&] {
+    co_return AccountOf(co_await _Login([&] {
         Sdk()->CallSpecialFunc("phone_login_result",
                                {{"gameUid", login->Output.userId}, {"phoneNum", login->Output.phone}});
-    });
+    }));
 }
 
-Task<std::shared_ptr<AccountInfo>> U8Channel::LogInAtSdk(HostAction action) {
-    const auto login = co_await _Login(action);
+std::shared_ptr<AccountInfo> U8Channel::AccountOf(const ChannelResult& login) const {
+    // The SDK's own token or user id may hold the separator, so its text is not taken apart again.
+    if (_sdkLogin && login.Message == AnswerOf(*_sdkLogin)) {
+        return Answers::NewAccount(_sdkLogin->UserId, _sdkLogin->Token);
+    }
     const auto tokenAndUserId = Host::Split(login.Message, '|');
     if (!login.Success || tokenAndUserId.size() < 2) {
-        co_return nullptr;
+        return nullptr;
     }
-    co_return Answers::NewAccount(tokenAndUserId[1], tokenAndUserId[0]);
+    return Answers::NewAccount(tokenAndUserId[1], tokenAndUserId[0]);
 }
 
 void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
@@ -127,7 +133,8 @@ void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
         OnLoginCallback(Answers::Failed);
         return;
     }
-    OnLoginCallback(result.Token + '|' + result.UserId);
+    _sdkLogin = result;
+    OnLoginCallback(AnswerOf(result));
     if (result.IsSwitchAccount) {
         SdkSwitchAccount(result);
     }
@@ -135,10 +142,10 @@ void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
 
 void U8Channel::SdkSwitchAccount(const Host::U8LoginResult& result) {
     SDKManager::SdkSwitchAccounts(Answers::NewAccount(result.UserId, result.Token));
-    RunHookIfSet(OnSwitchAccountAction);
+    OnSwitchAccountAction.CallIfSet();
 }
 
-Task<bool> U8Channel::Pay(std::vector<std::string> paramList) {
+Task<bool> U8Channel::PayAtStore(std::vector<std::string> paramList) {
     const Host::U8PayRequest request = PayRequestOf(paramList);
     co_return co_await _Pay([&] { Sdk()->Pay(request); });
 }
@@ -151,7 +158,7 @@ Task<bool> U8Channel::Logout() {
 
 void U8Channel::DoQuite() {
     if (!Sdk()->SDKExit()) {
-        RunHookIfSet(OnDoQuitAction);
+        OnDoQuitAction.CallIfSet();
     }
 }
 

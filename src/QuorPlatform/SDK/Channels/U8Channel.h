@@ -13,9 +13,9 @@ public:
     static constexpr char PKGURL[] = "PKGURL";
 
     // The game's hooks. These and `ShowVexaLoginTip` may be left unset.
-    std::function<void()> OnDoQuitAction;  ///< The back key, when the SDK has no exit dialog.
-    std::function<void()> OnLoginOutAction;
-    std::function<void()> OnSwitchAccountAction;
+    Host::Callback<void()> OnDoQuitAction;  ///< The back key, when the SDK has no exit dialog.
+    Host::Callback<void()> OnLoginOutAction;
+    Host::Callback<void()> OnSwitchAccountAction;
 
     U8Channel() : VexaBridgeChannel(UserLoginApproach::U8) {}
 
@@ -25,11 +25,6 @@ public:
     void PreCall() override;
     Task<ChannelResult> Init() override;
     Task<std::shared_ptr<AccountInfo>> Login() override;
-
-    /// Through the store. The list is the first 13 fields of a `Host::U8PayRequest`.
-    Task<bool> Pay(std::vector<std::string> paramList) override;
-    using VexaBridgeChannel::Pay;
-
     Task<bool> Logout() override;
     void DoQuite() override;
     void OnLogoutCallback(const std::string& ret) override;
@@ -50,14 +45,19 @@ public:
     std::string getDynamicStringParams(const std::string& key);
     std::int32_t getDynamicIntParams(const std::string& key);
 
+protected:
+    /// What `Pay` does with a list, which is the first 13 fields of a `Host::U8PayRequest`.
+    Task<bool> PayAtStore(std::vector<std::string> paramList) override;
+
 private:
     void OnLoginResult(const Host::U8LoginResult& result);
-    Task<std::shared_ptr<AccountInfo>> LogInAtSdk(HostAction action);
+    std::shared_ptr<AccountInfo> AccountOf(const ChannelResult& login) const;
 
     template <class T>
     T ReadDynamicParam(const std::string& key);
 
     bool isLoginSuc = false;
+    std::optional<Host::U8LoginResult> _sdkLogin;  ///< The last success.
     std::int32_t u8curchannel = 0;
     std::optional<Host::U8DynamicParams> dp;
 };

@@ -17,7 +17,11 @@ struct VexaBridgeChannel::Bridge {
 
 Task<bool> VexaBridgeChannel::Pay(std::int32_t /*RmbNum*/, std::string mark, std::string productName) {
     const auto self = shared_from_this();
+    const auto payment = ++_paymentCount;
     OnPayCallback(Answers::Failed);
+    if (payment != _paymentCount) {
+        co_return false;
+    }
     if (productName == "AliPay") {
         co_return co_await PayThrough({.Class = VexaBridges::AlipayClass,
                                        .InitMethod = "initSDK",
@@ -35,9 +39,20 @@ Task<bool> VexaBridgeChannel::Pay(std::int32_t /*RmbNum*/, std::string mark, std
     co_return false;
 }
 
+Task<bool> VexaBridgeChannel::Pay(std::vector<std::string> paramList) {
+    const auto self = shared_from_this();
+    const auto payment = ++_paymentCount;
+    EndStartingPayment();
+    if (payment != _paymentCount) {
+        co_return false;
+    }
+    co_return co_await PayAtStore(std::move(paramList));
+}
+
 Task<bool> VexaBridgeChannel::PayThrough(Bridge bridge, std::string mark) {
     StaticCallJavaClass = bridge.Class;
-    const auto init = co_await _Init([&] { StaticCall(bridge.InitMethod, bridge.InitArguments); });
+    _bridgeStart = _Init([&] { StaticCall(bridge.InitMethod, bridge.InitArguments); });
+    const auto init = co_await *_bridgeStart;
     if (!init.Success) {
         co_return false;
     }
@@ -45,8 +60,16 @@ Task<bool> VexaBridgeChannel::PayThrough(Bridge bridge, std::string mark) {
     co_return co_await _Pay([&] { StaticCall(bridge.PayMethod, {mark}); });
 }
 
+bool VexaBridgeChannel::EndStartingPayment() {
+    const bool isStarting = _bridgeStart && !_bridgeStart->IsDone();
+    if (isStarting) {
+        _OnInit([] { return ChannelResult{false, Answers::Failed}; });
+    }
+    return isStarting;
+}
+
 void VexaBridgeChannel::OnInitCallback(const std::string& ret) {
-    const ChannelResult result = Answers::InitResult(ret == "0", ret, "Callback::sdk初始化成功");
+    const ChannelResult result = Answers::InitResult(ret == Answers::Started, ret, "Callback::sdk初始化成功");
     _OnInit([&] { return result; });
 }
 
@@ -63,10 +86,13 @@ void VexaBridgeChannel::OnPayCallback(const std::string& ret) {
     } catch (...) {
         failure = std::current_exception();
     }
-    _OnPay([&] {
-        Host::Log::Info(ret);
-        return Answers::PairedPayResult(ret, "9000");
-    });
+    // Only giving up reaches a payment that has made no pay call. Any other answer is an earlier order's.
+    if (ret != Answers::Failed || !EndStartingPayment()) {
+        _OnPay([&] {
+            Host::Log::Info(ret);
+            return Answers::PairedPayResult(ret, "9000");
+        });
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }

@@ -10,7 +10,7 @@ namespace QuorPlatform {
 class VexaChannel : public VexaBridgeChannel {
 public:
     /// The game's hook for `DoGuestBind`.
-    static inline std::function<void()> OnDoGuestAccountBind;
+    static inline Host::Callback<void()> OnDoGuestAccountBind;
 
     VexaLoginForm StartVexaGuestLogin;
 

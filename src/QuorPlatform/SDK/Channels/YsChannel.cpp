@@ -1,7 +1,6 @@
 #include "QuorPlatform/SDK/Channels/YsChannel.h"
 
 #include "QuorPlatform/SDK/Answers.h"
-#include "QuorPlatform/SDK/Hooks.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -63,7 +62,7 @@ void YsChannel::OnPayCallback(const std::string& ret) {
 
 void YsChannel::OnAndroidCallback(const std::string& ret) {
     if (ret == "-1") {
-        RunHookIfSet(AntiAddicBackOnLoginAction);
+        AntiAddicBackOnLoginAction.CallIfSet();
     }
 }
 

@@ -15,7 +15,7 @@ public:
     std::string pf_key;
 
     /// The game's hook for when the SDK sends the player back to the login, for anti-addiction reasons.
-    std::function<void()> AntiAddicBackOnLoginAction;
+    Host::Callback<void()> AntiAddicBackOnLoginAction;
 
     ChannelType Channel() const override;
     Task<ChannelResult> Init() override;
