@@ -72,6 +72,20 @@ private:
         if (!response.Location.empty()) {
             out.set_header("Location", response.Location);
         }
+        if (!response.ContentEncoding.empty()) {
+            out.set_header("Content-Encoding", response.ContentEncoding);
+        }
+        if (response.Chunks) {
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [response](std::size_t sent, httplib::DataSink& sink) {
+                                                 if (sent < *response.Chunks * response.Body.size()) {
+                                                     return sink.write(response.Body.data(), response.Body.size());
+                                                 }
+                                                 sink.done();
+                                                 return true;
+                                             });
+            return;
+        }
         if (!response.CutAfter) {
             out.body = std::move(response.Body);
             return;

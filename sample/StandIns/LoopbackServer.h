@@ -26,6 +26,12 @@ public:
         std::string Body;
         std::string Location;
 
+        /// Only announced: the body is sent as it is given.
+        std::string ContentEncoding;
+
+        /// Announces no length, and sends the body this many times over, as chunks.
+        std::optional<std::size_t> Chunks;
+
         /// Holds the answer back for this long, or until the server ends.
         std::chrono::milliseconds Delay{0};
 

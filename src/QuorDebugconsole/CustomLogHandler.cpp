@@ -37,8 +37,8 @@ std::string TimePrefix() {
 void CustomLogHandler::Init() {
     if (!std::exchange(Host::EngineState<Installation>().HasHandler, true)) {
         Host::Log::SetHandler(std::make_shared<CustomLogHandler>(Host::Log::Handler()));
-        InitLogOpen();
     }
+    InitLogOpen();
 }
 
 void CustomLogHandler::InitLogOpen() {

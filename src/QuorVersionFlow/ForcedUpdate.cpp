@@ -15,8 +15,8 @@ constexpr float OverrideRetrySeconds = 0.5f;
 
 /// Empty when the game's hook does not supply the address.
 Task<std::string> GetOverrideAddress(VersionScreen screen) {
-    while (const auto hook = VersionFlow::OnGetOverridePkgUrlFunc) {
-        const auto [isOverridden, url] = hook();
+    while (VersionFlow::OnGetOverridePkgUrlFunc) {
+        const auto [isOverridden, url] = VersionFlow::OnGetOverridePkgUrlFunc();
         if (!isOverridden) {
             break;
         }
@@ -35,8 +35,8 @@ Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen
     try {
         std::string address = co_await GetOverrideAddress(screen);
         if (address.empty()) {
-            const std::string fileUrl = VersionFlow::GetPackageFileUrl(
-                *Host::Require(VersionFlow::FlowConfig, "VersionFlow.FlowConfig"), channelTag);
+            const auto config = Host::Require(VersionFlow::FlowConfig, "VersionFlow.FlowConfig");
+            const std::string fileUrl = VersionFlow::GetPackageFileUrl(*config, channelTag);
             Host::Log::Info("get pkgUrl: " + fileUrl);
             address = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
             Host::Log::Info("remote pkgUrl:" + address);
@@ -52,7 +52,7 @@ Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen
 
 Task<> ForceUpdate(VersionObject newest, std::string channelTag, VersionScreen screen) {
     co_await screen.Tell(VersionFlowTextEnum::VersionOutOfDate, {newest.ToString()});
-    if (const auto hook = VersionFlow::OnCustomForceUpdateFunc; hook && hook()) {
+    if (VersionFlow::OnCustomForceUpdateFunc && VersionFlow::OnCustomForceUpdateFunc()) {
         co_return;
     }
     const std::string address = co_await GetPackageAddress(channelTag, screen);

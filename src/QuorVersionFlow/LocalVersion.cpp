@@ -63,13 +63,13 @@ VersionCompareResult TestLocalFiles(const VersionObject& newest) {
 
 LocalVersionInfo VersionFlow::GetLocalVersion(bool log) {
     const VersionObject build = BuildVersion();
-    if (!Host::Files::Exists(LocalPatchPath())) {
-        if (log) {
-            Host::Log::Info(Host::Format("GetLocalVersion:{0}, from BuildConfig.", build));
-        }
-        return {build, false};
-    }
     try {
+        if (!Host::Files::Exists(LocalPatchPath())) {
+            if (log) {
+                Host::Log::Info(Host::Format("GetLocalVersion:{0}, from BuildConfig.", build));
+            }
+            return {build, false};
+        }
         const VersionObject patch = PatchVersion(build);
         if (log) {
             Host::Log::Info(Host::Format("GetLocalVersion:{0}, from {1}", patch, LocalPatchPath()));

@@ -7,6 +7,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/Http.h"
 #include "QuorCommon/Net/WebUtils.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/StringUtils.h"
@@ -63,7 +64,7 @@ private:
 };
 
 std::string FileUrl(const VersionObject& version, std::string_view fileName) {
-    return Host::Format("{0}/{1}", VersionFlow::GetPatchUrl(version), fileName);
+    return Host::Format("{0}/{1}", VersionFlow::GetPatchUrl(version), Host::EncodePathPiece(std::string(fileName)));
 }
 
 bool IsOnWifi() {

@@ -1,6 +1,5 @@
 #include "QuorVersionFlow/PatchFolder.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 #include "Host/System/Json.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/FilePathUtils.h"
+#include "QuorVersionFlow/FileHashes.h"
 #include "QuorVersionFlow/VersionFlow.h"
 
 namespace QuorCommon {
@@ -70,18 +70,16 @@ void VersionFlow::UninstallPatch() {
     Host::Files::RemoveFolder(PatchBundleLocalFolder());
 }
 
-std::vector<BundleFileItem> VersionFlow::LoadBundleListItem(const std::string& folder,
-                                                            const ListingProgress& onProgress) {
+std::vector<BundleFileItem> VersionFlow::LoadBundleListItem(const std::string& folder, ListingProgress onProgress) {
     const auto paths = ContentFiles(folder);
+    Detail::FileHashes hashes(paths);
     std::vector<BundleFileItem> items;
-    for (const std::string& path : paths) {
-        const std::string name = fs::path(path).filename();
-        if (onProgress) {
-            onProgress(name, paths.size() > 1 ? CommonUtils::PercentByIndex(paths, static_cast<int>(items.size())) : 1);
-        }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string name = fs::path(paths[i]).filename();
+        onProgress.CallIfSet(name, paths.size() > 1 ? CommonUtils::PercentByIndex(paths, static_cast<int>(i)) : 1);
         items.push_back({.FileName = name,
-                         .Hash = CommonUtils::ComputeHash(path),
-                         .SizeInByte = Host::Files::Size(path),
+                         .Hash = hashes.Take(i),
+                         .SizeInByte = Host::Files::Size(paths[i]),
                          .IsBundle = !name.ends_with(".manifest")});
     }
     return items;
@@ -97,10 +95,12 @@ Plan MakePlan(const std::vector<BundleFileItem>& items) {
     const fs::path folder = fs::absolute(VersionFlow::PatchBundleLocalFolder());
     std::unordered_map<Text, std::string> pathOfHash;
     std::set<std::pair<Text, Text>> inPlace;  // Names with their hashes.
-    for (const std::string& path : ContentFiles(folder)) {
-        const std::string hash = CommonUtils::ComputeHash(path);
-        pathOfHash.emplace(hash, path);
-        inPlace.emplace(fs::path(path).lexically_relative(folder).string(), hash);
+    const auto paths = ContentFiles(folder);
+    FileHashes hashes(paths);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string hash = hashes.Take(i);
+        pathOfHash.emplace(hash, paths[i]);
+        inPlace.emplace(fs::path(paths[i]).lexically_relative(folder).string(), hash);
     }
 
     Plan plan;
@@ -119,11 +119,18 @@ Plan MakePlan(const std::vector<BundleFileItem>& items) {
 }
 
 bool Holds(const std::vector<BundleFileItem>& items) {
-    return std::ranges::all_of(items, [](const BundleFileItem& item) {
+    std::vector<std::string> paths;
+    for (const BundleFileItem& item : items) {
+        paths.push_back(PathOf(item.FileName.value()));
+    }
+    FileHashes hashes(paths);
+    for (std::size_t i = 0; i < items.size(); ++i) {
         // The hash of a missing file is "", which a list must not be able to match.
-        const std::string hash = CommonUtils::ComputeHash(PathOf(item.FileName.value()));
-        return !hash.empty() && hash == item.Hash;
-    });
+        if (const std::string hash = hashes.Take(i); hash.empty() || hash != items[i].Hash) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Prepare() {

@@ -1,6 +1,6 @@
 #include "QuorVersionFlow/PatchedBundleLoader.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "Host/Engine/Log.h"
 #include "Host/System/Errors.h"
@@ -10,40 +10,37 @@
 #include "QuorCommon/Utils/StringUtils.h"
 
 namespace QuorCommon {
+namespace {
+
+std::string BundleNameOf(const BundleFileItem& item) {
+    const std::string& fileName = *Host::Require(item.FileName, "FileName");
+    return fileName.substr(0, fileName.rfind('.'));
+}
+
+}  // namespace
 
 VersionFlow::AssetBundleLoader::AssetBundleLoader() {
+    std::vector<std::string> inListOrder;
     if (GetLocalVersion().IsFromPatch) {
         try {
-            AddInstalledBundles();
+            for (const BundleFileItem& item : ReadLocalPatchList().Items) {
+                if (item.IsBundle && _patched.insert(BundleNameOf(item)).second) {
+                    inListOrder.push_back(BundleNameOf(item));
+                }
+            }
         } catch (const std::exception& failure) {
             Host::Log::Error(Host::Format("Load Patch info failed {0}", failure));
         }
     }
-    Host::Log::Info("VersionFlowLoader:" + StringUtils::Colored(DebugUtils::ToDebuggingStr(_patched)));
+    Host::Log::Info("VersionFlowLoader:" + StringUtils::Colored(DebugUtils::ToDebuggingStr(inListOrder)));
 }
 
 std::string VersionFlow::AssetBundleLoader::GetLoadingPath(const std::string& bundleName) const {
-    if (!IsPatched(bundleName)) {
+    if (!_patched.contains(bundleName)) {
         return DefaultAssetBundleLoader::GetLoadingPath(bundleName);
     }
     return Host::Format("{0}/{1}{2}", PatchBundleLocalFolder(), bundleName,
                         AssetBundleManager::AssetBundleFileExtension);
-}
-
-void VersionFlow::AssetBundleLoader::AddInstalledBundles() {
-    for (const BundleFileItem& item : ReadLocalPatchList().Items) {
-        if (!item.IsBundle) {
-            continue;
-        }
-        const std::string& fileName = *Host::Require(item.FileName, "FileName");
-        if (std::string name = fileName.substr(0, fileName.rfind('.')); !IsPatched(name)) {
-            _patched.push_back(std::move(name));
-        }
-    }
-}
-
-bool VersionFlow::AssetBundleLoader::IsPatched(const std::string& bundleName) const {
-    return std::ranges::find(_patched, bundleName) != _patched.end();
 }
 
 }  // namespace QuorCommon

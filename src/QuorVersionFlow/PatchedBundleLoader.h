@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include "QuorAssetContainer/DefaultAssetBundleLoader.h"
 #include "QuorVersionFlow/VersionFlow.h"
@@ -18,10 +18,7 @@ public:
     std::string GetLoadingPath(const std::string& bundleName) const override;
 
 private:
-    void AddInstalledBundles();
-    bool IsPatched(const std::string& bundleName) const;
-
-    std::vector<std::string> _patched;  ///< Each once, in the order of the patch list.
+    std::unordered_set<std::string> _patched;
 };
 
 }  // namespace QuorCommon

@@ -44,8 +44,8 @@ std::string VersionFlow::GetPackageFileUrl(const IVersionFlowConfig& config, std
 }
 
 std::string VersionFlow::GetPatchUrl(const VersionObject& version) {
-    const IVersionFlowConfig& config = *Host::Require(FlowConfig, "VersionFlow.FlowConfig");
-    return Address(config.ResourceUrlPrefix(), config, version.ToString());
+    const auto config = Host::Require(FlowConfig, "VersionFlow.FlowConfig");
+    return Address(config->ResourceUrlPrefix(), *config, version.ToString());
 }
 
 }  // namespace QuorCommon

@@ -24,9 +24,7 @@ constexpr int MaxPasses = 3;
 class StepTimer {
 public:
     void Report(const VersionFlow::ReportCall& call, const std::string& step) const {
-        if (call) {
-            call(step, std::chrono::round<std::chrono::milliseconds>(Host::WallClock::Now() - _start).count());
-        }
+        call.CallIfSet(step, std::chrono::round<std::chrono::milliseconds>(Host::WallClock::Now() - _start).count());
     }
 
 private:
@@ -42,8 +40,9 @@ Task<std::optional<VersionObject>> FetchNewestVersion() {
     const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(url));
     Host::Log::Info("remote version:" + text);
 
+    // Most tools end a file with a line break, and no address could be made of a version that kept it.
     std::optional<VersionObject> version;
-    Host::Log::Guard([&] { version.emplace(text); });
+    Host::Log::Guard([&] { version.emplace(text.substr(0, text.find_last_not_of("\r\n") + 1)); });
     co_return version;
 }
 

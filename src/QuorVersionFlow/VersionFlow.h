@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Host/System/Callback.h"
 #include "QuorVersionFlow/BundlePatch.h"
 #include "QuorVersionFlow/IVersionFlowConfig.h"
 #include "QuorVersionFlow/IVersionFlowView.h"
@@ -23,8 +23,8 @@ public:
     class AssetBundleLoader;
 
     /// Told that step "1" (fetching the version) or "2" (installing a patch) took that many milliseconds.
-    using ReportCall = std::function<void(const std::string& step, std::int64_t milliseconds)>;
-    using ListingProgress = std::function<void(const std::string& fileName, float fraction)>;
+    using ReportCall = Host::Callback<void(const std::string& step, std::int64_t milliseconds)>;
+    using ListingProgress = Host::Callback<void(const std::string& fileName, float fraction)>;
 
     static constexpr std::string_view PatchJsonFileName = "Patch.json";
     static constexpr std::string_view AssetBundleFileExtension = ".bundle";
@@ -34,10 +34,10 @@ public:
     static inline bool IsPendingRelease = false;
 
     /// May supply the store's address for a forced update. True with no address means "ask me again".
-    static inline std::function<std::pair<bool, Text>()> OnGetOverridePkgUrlFunc;
+    static inline Host::Callback<std::pair<bool, Text>()> OnGetOverridePkgUrlFunc;
 
     /// Answers true when it has carried out the forced update itself.
-    static inline std::function<bool()> OnCustomForceUpdateFunc;
+    static inline Host::Callback<bool()> OnCustomForceUpdateFunc;
 
     /// True: the game may go on, and a patch of the newest version is installed and verified. False: the player has
     /// seen a last dialog and the application was asked to quit. A declined retry fails the task. When a new package
@@ -50,7 +50,8 @@ public:
     /// The version of the installed patch, or else of the build. Removes a patch that the build has outgrown.
     static LocalVersionInfo GetLocalVersion(bool log = false);
 
-    /// With `recheckLocal`, a patch of the newest version is a `Success` only when each of its files is sound.
+    /// With `recheckLocal`, a patch of the newest version is a `Success` only when each of its files is sound. The
+    /// caller waits while they are hashed.
     static VersionCompareResult VersionCompareDecision(const VersionObject& newest, bool recheckLocal);
 
     /// Fetches the version again, after `Start`, and compares without looking at the patch's files.
@@ -76,8 +77,7 @@ public:
     static void UninstallPatch();
 
     /// An entry for each file below the folder, sorted by path, except ".meta" files.
-    static std::vector<BundleFileItem> LoadBundleListItem(const std::string& folder,
-                                                          const ListingProgress& onProgress = {});
+    static std::vector<BundleFileItem> LoadBundleListItem(const std::string& folder, ListingProgress onProgress = {});
 
     /// The entries whose content the patch folder holds under no name at all. Of equal ones it gives the first.
     static std::vector<BundleFileItem> CalculateMismatchedBundle(const std::vector<BundleFileItem>& targetPatch);

@@ -7,6 +7,7 @@
 #include "QuorDebugconsole/DebugConsole.h"
 #include "Support/Allocations.h"
 #include "Support/EngineTest.h"
+#include "Support/Outage.h"
 
 namespace QuorCommon {
 namespace {
@@ -90,6 +91,10 @@ TEST_F(CustomLogHandlerTest, TheSwitchIsSavedAtOnceAndSurvivesARestart) {
 
     Restart();
     EXPECT_FALSE(CustomLogHandler::IsLogOpen());
+    {
+        const Support::Outage outage(options.PersistentDataPath + "/Preferences.json");
+        EXPECT_ANY_THROW(CustomLogHandler::Init());
+    }
     CustomLogHandler::Init();
     CustomLogHandler::OpenLog(false);
     Restart();

@@ -10,7 +10,7 @@
 namespace QuorCommon {
 
 /// The settings that fit a default `StandIns::FileServer`.
-struct Deployment final : IVersionFlowConfig {
+struct Deployment : IVersionFlowConfig {
     Deployment(std::string versionServer, std::string patchServer)
         : VersionServer(std::move(versionServer)), PatchServer(std::move(patchServer)) {}
 

@@ -52,6 +52,7 @@ TEST_F(PatchTest, AFolderIsListedByContent) {
         PutLocal(name, "abc");
     }
     PutLocal("sub/b", "");
+    std::filesystem::create_symlink("loop", patchFolder + "/loop");
     std::vector<std::string> lines;
     const auto note = [&](const std::string& name, float part) {
         lines.push_back(Host::Format("{0} {1}", name, part));
@@ -94,13 +95,46 @@ TEST_F(PatchTest, InstallsWhatIsMissingAndWritesTheListLast) {
                                                     "download:" + serverFolder + "/1.2.1.0/b.bundle"}));
 }
 
-TEST_F(PatchTest, AStartOverAnInstalledPatchDownloadsNothingAndOpensEachFileOnce) {
+TEST_F(PatchTest, AnOptionalPatchIsInstalledInTheGamesOwnWordsAndItsListIsStoredAsItCame) {
+    struct Translator final : IVersionFlowTranslator {
+        std::string Translate(VersionFlowTextEnum e, const std::vector<std::string>&) override {
+            return Host::ToString(e);
+        }
+    };
+    const std::string list = "{ \"Note\": 1,\r\n" + FileServer::PatchList("1.2.0.1", abc).substr(1) + "\n";
+    server.Publish("1.2.0.1", abc);
+    server.Put("1.2.0.1/Patch.json", list);
+
+    EXPECT_TRUE(Finish(VersionFlow::Start(config, "shop", view, false, std::make_shared<Translator>())));
+    EXPECT_THAT(log.Infos(), Contains("VersionCompareDecision:<color=cyan>OptionalPatch</color> 0"));
+    EXPECT_THAT(view->Texts,
+                ElementsAre("FetchingVersion", "FetchingPatch", "ParsingPatch", "Downloading", "WritingPatchInfo"));
+    Contents expected = Installed("1.2.0.1", abc);
+    expected["AssetBundle/Patch.json"] = list;
+    EXPECT_EQ(OnDevice(), expected);
+}
+
+TEST_F(PatchTest, AFileNameIsOnePieceOfItsAddress) {
+    Files files;
+    for (const char* name : {"ui#1.bundle", "ui?1.bundle", "100%.bundle", "%2e%2e%2fversion.txt", "中 a+b_~-.bundle"}) {
+        files.push_back({name, name});
+    }
+    server.Publish("1.2.1.0", files);
+    EXPECT_TRUE(Finish(Start()));
+    EXPECT_EQ(OnDevice(), Installed("1.2.1.0", files));
+    EXPECT_THAT(log.Infos(), Contains("download:" + serverFolder + "/1.2.1.0/%E4%B8%AD%20a%2Bb_~-.bundle"));
+}
+
+TEST_F(PatchTest, AStartOverAnInstalledPatchOpensEachFileOnceAndFetchesAndWritesNothing) {
     Install("1.2.1.0", abc);
     server.Publish("1.2.1.0", abc);
     const int watcher = inotify_init1(IN_NONBLOCK);
     const Host::ScopeExit stop([&] { close(watcher); });
     for (const auto& file : abc) {
         inotify_add_watch(watcher, (patchFolder + "/" + file.Name).c_str(), IN_OPEN | IN_CLOSE);
+    }
+    for (const std::string& path : {options.PersistentDataPath, patchFolder}) {
+        inotify_add_watch(watcher, path.c_str(), IN_CREATE | IN_DELETE | IN_MODIFY | IN_MOVE);
     }
 
     EXPECT_TRUE(Finish(Start()));

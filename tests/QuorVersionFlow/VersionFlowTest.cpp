@@ -1,5 +1,6 @@
 #include "FlowTest.h"
 #include "Host/System/DateTime.h"
+#include "Support/Outage.h"
 
 namespace QuorCommon {
 namespace {
@@ -73,6 +74,15 @@ TEST_F(VersionFlowTest, TheLocalVersionComesFromAPatchThatFitsTheBuild) {
         EXPECT_FALSE(VersionFlow::GetLocalVersion().IsFromPatch);
         EXPECT_THAT(OnDevice(), testing::SizeIs(1));
     }
+    Install("1.2.4.0");
+    {
+        const Support::Outage outage(patchFolder);
+        log.Clear();
+        EXPECT_EQ(VersionFlow::GetLocalVersion(true).Obj.ToString(), "1.2.3.1");
+        EXPECT_THAT(log.Errors(), ElementsAre(StartsWith("GetLocalVersion:1.2.3.1, from BuildConfig. Cannot ")));
+    }
+    EXPECT_TRUE(VersionFlow::GetLocalVersion().IsFromPatch);
+
     SetBuildVersion("1.2");
     EXPECT_THROW(VersionFlow::GetLocalVersion(), Host::FormatError);
 }
@@ -88,6 +98,16 @@ TEST_F(VersionFlowTest, AddressesDependOnThePlatform) {
     EXPECT_EQ(VersionFlow::GetPendingVersionFileUrl(*config), "https://v/sample/ios/pending.txt");
     EXPECT_EQ(VersionFlow::GetPackageFileUrl(*config, "shop"), "https://v/sample/ios/shop/store.txt");
     EXPECT_EQ(VersionFlow::GetPatchUrl(VersionObject("1.02.3.4")), "https://r/sample/ios/1.02.3.4");
+
+    struct SelfReplacing final : Deployment {
+        using Deployment::Deployment;
+        std::string ConfigName() const override {
+            VersionFlow::FlowConfig = nullptr;
+            return PatchServer;
+        }
+    };
+    VersionFlow::FlowConfig = std::make_shared<SelfReplacing>("v", "r");
+    EXPECT_EQ(VersionFlow::GetPatchUrl(VersionObject("1.2.3.4")), "r/r/ios/1.2.3.4");
 
     options.Platform = Host::RuntimePlatform::Desktop;
     Restart();
@@ -136,6 +156,41 @@ TEST_F(VersionFlowTest, APatchThatIsNoLongerPublishedIsRemoved) {
     EXPECT_THAT(OnDevice(), IsEmpty());
 }
 
+TEST_F(VersionFlowTest, LineBreaksAtTheEndOfTheVersionFileAreDropped) {
+    server.Publish("1.2.1.0", {{"a.bundle", "A"}});
+    for (const char* text : {"1.2.1.0\n", "1.2.1.0\r\n\r\n"}) {
+        server.Put("version.txt", text);
+        EXPECT_TRUE(Finish(Start()));
+        EXPECT_EQ(OnDevice(), Installed("1.2.1.0", {{"a.bundle", "A"}}));
+    }
+    EXPECT_THAT(reports, ElementsAre("1", "2", "1"));
+}
+
+TEST_F(VersionFlowTest, ManyFilesHashedSideBySideEachGetTheirOwnResult) {
+    Files files;
+    for (int i = 100; i < 200; ++i) {
+        files.push_back({std::to_string(i), std::string(i % 7 * 30'000 + i, 'x')});
+    }
+    Install("1.2.1.0", files);
+    const auto items = VersionFlow::ReadLocalPatchList().Items;
+    const auto decide = [] { return VersionFlow::VersionCompareDecision(VersionObject("1.2.1.0"), true); };
+    EXPECT_EQ(decide(), Success);
+    const auto listed = VersionFlow::LoadBundleListItem(patchFolder);
+    EXPECT_TRUE(std::ranges::equal(std::span(listed).first(items.size()), items, BundleFileItemComparer()));
+
+    for (const auto& [name, content] : {files.front(), files.back()}) {
+        PutLocal(name, "damaged");
+        EXPECT_EQ(decide(), ForcePatch);
+        EXPECT_THAT(VersionFlow::CalculateMismatchedBundle(items),
+                    ElementsAre(testing::Field(&BundleFileItem::FileName, name)));
+        PutLocal(name, content);
+
+        const Support::Outage outage(patchFolder + "/" + name, Support::Outage::Kind::Unreadable);
+        EXPECT_EQ(decide(), ForcePatch);
+        EXPECT_THROW(VersionFlow::CalculateMismatchedBundle(items), Host::IoError);
+    }
+}
+
 TEST_F(VersionFlowTest, TheCheckInGameAsksAgainAndReadsNoPatchFile) {
     server.Publish("1.2.3.1", {{"a.bundle", "A"}});
     ASSERT_TRUE(Finish(Start()));
@@ -164,8 +219,10 @@ protected:
         return Host::Application::IsQuitRequested() ? "quit" : Host::Application::OpenedUrls().at(0);
     }
 
-    Support::ScopedValue<std::function<Override()>> overrideHook{VersionFlow::OnGetOverridePkgUrlFunc};
-    Support::ScopedValue<std::function<bool()>> customHook{VersionFlow::OnCustomForceUpdateFunc};
+    Support::ScopedValue<decltype(VersionFlow::OnGetOverridePkgUrlFunc)> overrideHook{
+        VersionFlow::OnGetOverridePkgUrlFunc};
+    Support::ScopedValue<decltype(VersionFlow::OnCustomForceUpdateFunc)> customHook{
+        VersionFlow::OnCustomForceUpdateFunc};
 };
 
 TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
@@ -185,9 +242,8 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
 }
 
 TEST_F(ForcedUpdateTest, AnOverrideWithoutAnAddressIsAskedAgainAfterADialog) {
-    std::vector<Text> answers{"", std::nullopt, "https://sdk/game"};
-    std::size_t calls = 0;
-    VersionFlow::OnGetOverridePkgUrlFunc = [&] { return Override{true, answers.at(calls++)}; };
+    const std::vector<Text> answers{"", std::nullopt, "https://sdk/game"};
+    VersionFlow::OnGetOverridePkgUrlFunc = [&, calls = 0]() mutable { return Override{true, answers.at(calls++)}; };
     EXPECT_EQ(Outcome(), "https://sdk/game");
     EXPECT_THAT(view->Dialogs,
                 ElementsAre(StartsWith("版本错误"), "获取强更地址失败，请重试", "获取强更地址失败，请重试"));

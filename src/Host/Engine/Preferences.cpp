@@ -17,15 +17,20 @@ struct Entry {
     std::optional<std::string> text;
     std::optional<std::int32_t> number;
     QUOR_RECORD(Entry, (), key, text, number)
+
+    bool operator==(const Entry&) const = default;
 };
 
 class Store {
 public:
+    /// When this raises the engine keeps no store, so nothing is saved over the file and the next use reads it again.
     Store() {
+        if (!Files::Exists(_path)) {
+            return;
+        }
+        const std::string text = Files::ReadText(_path);
         try {
-            if (Files::Exists(_path)) {
-                _entries = Json::Read<std::vector<Entry>>(Files::ReadText(_path));
-            }
+            _entries = Json::Read<std::vector<Entry>>(text);
         } catch (const Error& error) {
             Log::Warning(Format("The preferences in {0} cannot be read and start empty: {1}", _path, error));
         }
@@ -41,6 +46,9 @@ public:
     }
 
     void Set(Entry entry) {
+        if (Get(entry.key) == entry) {
+            return;
+        }
         std::erase_if(_entries, [&](const Entry& old) { return old.key == entry.key; });
         _entries.push_back(std::move(entry));
         _isChanged = true;

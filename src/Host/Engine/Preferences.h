@@ -7,7 +7,8 @@ namespace Host {
 
 /// The key-value store that survives a restart: one file in the persistent data folder, in the clear.
 ///
-/// A key holds a text or an integer; asking for the other kind gives the fallback.
+/// A key holds a text or an integer; asking for the other kind gives the fallback. A damaged file reads as empty. While
+/// the file cannot be read, every operation raises an `IoError` and changes nothing.
 class Preferences {
 public:
     static std::string GetString(const std::string& key, std::string fallback = "");
@@ -15,7 +16,7 @@ public:
     static void SetString(const std::string& key, std::string value);
     static void SetInt(const std::string& key, std::int32_t value);
 
-    /// Replaces the file atomically. The engine also saves when it ends.
+    /// Replaces the file atomically, if a value has changed. The engine also saves when it ends.
     static void Save();
 };
 

@@ -31,6 +31,7 @@ Bytes InstallationKey() {
     if (key.size() != KeySize) {
         key = Cipher::RandomBytes(KeySize);
         Files::CreateFolder(Folder());
+        Files::FlushName(Folder());
         Files::WriteAtomically(path, key, Files::Access::OwnerOnly);
     }
     return key;

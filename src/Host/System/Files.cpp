@@ -51,7 +51,8 @@ public:
     }
 
     void Flush() {
-        Retrying("write", [&] { return fsync(_descriptor); });
+        // Some file systems cannot do this for a folder, and say so with EINVAL.
+        Retrying("write", [&] { return fsync(_descriptor) == 0 || errno == EINVAL ? 0 : -1; });
     }
 
 private:
@@ -76,8 +77,12 @@ constexpr int Overwriting = O_WRONLY | O_CREAT | O_TRUNC;
 }  // namespace
 
 bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (failure && status.type() != fs::file_type::not_found && failure != std::errc::filename_too_long) {
+        Fail("reach", path, failure);
+    }
+    return fs::is_regular_file(status);
 }
 
 std::int64_t Size(const fs::path& path) {
@@ -95,7 +100,8 @@ std::vector<fs::path> List(const fs::path& folder, bool withSubfolders) try {
         if (!withSubfolders) {
             entry.disable_recursion_pending();
         }
-        if (Exists(entry->path())) {
+        std::error_code brokenLink;
+        if (entry->is_symlink() ? entry->is_regular_file(brokenLink) : entry->is_regular_file()) {
             files.push_back(entry->path());
         }
     }
@@ -136,6 +142,11 @@ void WriteAtomically(const fs::path& path, ByteView content, Access access) {
     file.Write(content);
     file.Flush();
     Move(staged, path);
+    FlushName(path);
+}
+
+void FlushName(const fs::path& path) {
+    OpenFile(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY).Flush();
 }
 
 void Copy(const fs::path& from, const fs::path& to) {

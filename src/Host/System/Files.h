@@ -11,13 +11,13 @@
 /// Whole-file reading and writing. Every failure raises an `IoError` that names the file and the cause.
 namespace Host::Files {
 
-/// Whether there is a file, not a folder, at the path.
+/// Whether there is a file, not a folder, at the path. When that cannot be found out just now, it raises.
 bool Exists(const std::filesystem::path& path);
 
 /// The length of a file in bytes.
 std::int64_t Size(const std::filesystem::path& path);
 
-/// The absolute paths of the files in a folder, in no particular order.
+/// The absolute paths of the files in a folder, in no particular order. A link that leads nowhere is left out.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, bool withSubfolders);
 
 /// Hands the file to `consume` piece by piece, in constant memory.
@@ -34,8 +34,12 @@ void Write(const std::filesystem::path& path, ByteView content);
 /// Who may read a file that is written.
 enum class Access { Usual, OwnerOnly };
 
-/// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new.
+/// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new. Once
+/// this has returned, it is new.
 void WriteAtomically(const std::filesystem::path& path, ByteView content, Access access = Access::Usual);
+
+/// Makes the name of a new file or folder last through a loss of power.
+void FlushName(const std::filesystem::path& path);
 
 /// Creates or overwrites the file `to`.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "Host/System/Errors.h"
 #include "Host/System/Private/CurlHandle.h"
+#include "Host/System/Private/HttpBody.h"
+#include "Host/System/Text.h"
 
 namespace Host {
 namespace {
 
 constexpr const char* Protocols = "http,https";
+constexpr int StatusOk = 200;
 constexpr long MaxRedirects = 10;
 constexpr int IdlePollMilliseconds = 1000;
 
@@ -27,15 +33,22 @@ std::filesystem::path trustStore;
 
 }  // namespace
 
+std::string EncodePathPiece(const std::string& text) {
+    const Detail::CurlText encoded(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+    if (!encoded) {
+        throw ArgumentError("The text is too long for an address");
+    }
+    return encoded.get();
+}
+
 /// One request with all that libcurl needs for it. One thread at a time uses it.
 class HttpExchange {
 public:
     explicit HttpExchange(HttpRequest request) : _request(std::move(request)) {
         _curl.Begin(_request.Url, Protocols);
-        _curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
-        _curl.Set(CURLOPT_MAXREDIRS, MaxRedirects);
         _curl.Set(CURLOPT_WRITEFUNCTION, &Receive);
         _curl.Set(CURLOPT_WRITEDATA, this);
+        SetRedirects();
         SetTimeouts();
         SetContent();
         SetTrust();
@@ -47,23 +60,29 @@ public:
     const std::shared_ptr<HttpTransfer>& Transfer() const { return _transfer; }
 
     HttpResponse TakeResponse(CURLcode result) {
-        const char* url = _curl.Info<const char*>(CURLINFO_EFFECTIVE_URL);
-        HttpResponse response{.Url = url != nullptr ? url : _request.Url};
-        if (result == CURLE_OK) {
+        HttpResponse response{.Url = std::string(CurrentUrl())};
+        if (result == CURLE_OK && Attempt([&] { response.Body = TakeBody(); })) {
             response.State = HttpState::Finished;
-            response.Status = static_cast<int>(_curl.Info<long>(CURLINFO_RESPONSE_CODE));
-            response.Body = std::move(_body);
+            response.Status = Status();
             return response;
         }
         if (result == CURLE_OPERATION_TIMEDOUT) {
             const bool wasSent = _curl.Info<long>(CURLINFO_REQUEST_SIZE) > 0;
             response.State = wasSent ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
         }
-        response.Failure = _curl.Failure(result);
+        response.Failure = _failure ? MessageOf(_failure) : _curl.Failure(result);
         return response;
     }
 
 private:
+    void SetRedirects() {
+        _curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        _curl.Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+        _curl.Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
+        _curl.Set(CURLOPT_PREREQDATA, this);
+    }
+
     void SetTimeouts() {
         if (_request.Timeout) {
             // To libcurl 0 means no bound at all.
@@ -95,26 +114,81 @@ private:
         }
     }
 
+    std::string_view CurrentUrl() const {
+        const char* url = _curl.Info<const char*>(CURLINFO_EFFECTIVE_URL);
+        return url != nullptr ? url : _request.Url.c_str();
+    }
+
+    int Status() const { return static_cast<int>(_curl.Info<long>(CURLINFO_RESPONSE_CODE)); }
+
+    /// -1 when the answer does not say.
+    curl_off_t AnnouncedLength() const { return _curl.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); }
+
+    /// No request asks for an encoding, but a store that keeps its files compressed sends them so all the same.
+    bool IsGzip() const {
+        curl_header* header = nullptr;
+        return curl_easy_header(Handle(), "Content-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+               (EqualsIgnoringCase(header->value, "gzip") || EqualsIgnoringCase(header->value, "x-gzip"));
+    }
+
+    /// Gives whether the step succeeded. Its failure becomes that of the request.
+    bool Attempt(auto step) noexcept {
+        try {
+            step();
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+        return !_failure;
+    }
+
+    /// Runs for the first address and for each redirect, when there is a connection and nothing has been sent.
+    static int BeforeSending(void* exchange, char*, char*, int, int) noexcept {
+        auto& self = *static_cast<HttpExchange*>(exchange);
+        return self.Attempt([&] { self.RequireNoDowngrade(); }) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+    }
+
+    void RequireNoDowngrade() {
+        const bool isSecure = EqualsIgnoringCase(CurrentUrl().substr(0, 6), "https:");
+        if (std::exchange(_isSecure, isSecure) && !isSecure) {
+            throw IoError("A redirect from https to http is not followed");
+        }
+    }
+
     static std::size_t Receive(const char* data, std::size_t, std::size_t size, void* exchange) noexcept {
         auto& self = *static_cast<HttpExchange*>(exchange);
-        try {
-            if (self._body.empty()) {
-                // A buffer that grew by doubling would briefly hold a large file twice.
-                const auto announced = self._curl.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-                self._body.reserve(std::clamp<curl_off_t>(announced, 0, MaxReservedBytes));
+        return self.Attempt([&] { self.AddToBody(AsBytes({data, size})); }) ? size : 0;
+    }
+
+    void AddToBody(ByteView piece) {
+        if (!_gzip && _body.Size() == 0) {
+            if (IsGzip()) {
+                _gzip.emplace();
+            } else {
+                _body.Reserve(std::clamp<curl_off_t>(AnnouncedLength(), 0, MaxReservedBytes));
             }
-            const ByteView piece = AsBytes({data, size});
-            self._body.insert(self._body.end(), piece.begin(), piece.end());
-        } catch (const std::bad_alloc&) {
-            return 0;
         }
-        self._transfer->_downloadedBytes = std::ssize(self._body);
-        return size;
+        if (_gzip) {
+            _gzip->Decode(piece, _body);
+        } else {
+            _body.Append(piece);
+        }
+        _transfer->_downloadedBytes = static_cast<std::int64_t>(_body.Size());
+    }
+
+    Bytes TakeBody() {
+        const bool mayLackAll = _body.Size() == 0 && Status() == StatusOk && AnnouncedLength() != 0;
+        if (_gzip ? !_gzip->IsWhole() : mayLackAll && IsGzip()) {
+            throw IoError("The compressed body is cut short");
+        }
+        return std::move(_body).Take();
     }
 
     HttpRequest _request;
     std::shared_ptr<HttpTransfer> _transfer = std::make_shared<HttpTransfer>();
-    Bytes _body;
+    bool _isSecure = false;
+    Detail::BodyBuffer _body;
+    std::optional<Detail::GzipDecoder> _gzip;
+    std::exception_ptr _failure;
     std::unique_ptr<curl_slist, Detail::Deleter<curl_slist_free_all>> _headers;
     Detail::CurlHandle _curl;
 };

@@ -3,15 +3,18 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Host/System/Bytes.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Enum.h"
 
 namespace Host {
+
+/// The text as one piece of an address's path: all but letters, digits and "-._~" is percent-encoded.
+std::string EncodePathPiece(const std::string& text);
 
 struct HttpContent {
     std::string Type;
@@ -39,7 +42,7 @@ QUOR_ENUM(HttpState, Finished, Error, ConnectionTimedOut, TimedOut)
 struct HttpResponse {
     HttpState State = HttpState::Error;
     int Status = 0;       ///< 0 unless the state is `Finished`.
-    Bytes Body;           ///< Empty unless the state is `Finished`.
+    Bytes Body;           ///< Decoded if it came as gzip. Empty unless the state is `Finished`.
     std::string Url;      ///< The address that was asked last, after any redirects.
     std::string Failure;  ///< Why no whole answer came. Empty when the state is `Finished`.
 };
@@ -47,7 +50,7 @@ struct HttpResponse {
 /// A request that is under way.
 class HttpTransfer {
 public:
-    /// The bytes of the body that have arrived so far.
+    /// The bytes of the body that have arrived so far, counted after decoding.
     std::int64_t DownloadedBytes() const { return _downloadedBytes; }
 
 private:
@@ -60,12 +63,15 @@ private:
 ///
 /// Certificates and host names are always verified. An address that is not valid raises an `ArgumentError` at once;
 /// every other failure is reported in the response.
+///
+/// Redirects are followed, but one from https to http fails the request. A redirected post stays a post, with its
+/// body, except after status 303, which says that it has been carried out and where its answer is to be fetched.
 class HttpClient {
 public:
-    using Completion = std::function<void(HttpResponse)>;
+    using Completion = Callback<void(HttpResponse)>;
 
     /// Called on the worker thread to get a piece of work run on the owner's.
-    using Post = std::function<void(std::function<void()>)>;
+    using Post = Callback<void(Callback<void()>)>;
 
     explicit HttpClient(Post post);
     ~HttpClient();

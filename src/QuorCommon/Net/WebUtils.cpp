@@ -18,9 +18,7 @@ Task<Host::HttpResponse> Get(std::string url, WebUtils::UpdateHandler onUpdate) 
     const auto request = Host::Engine::Current().Http().Send(
         {.Url = std::move(url)}, [answer](Host::HttpResponse response) { *answer = std::move(response); });
     while (!answer->has_value()) {
-        if (onUpdate) {
-            onUpdate(*request);
-        }
+        onUpdate.CallIfSet(*request);
         co_await Host::NextFrame();
     }
     co_return std::move(**answer);
@@ -35,8 +33,7 @@ std::string ErrorOf(const Host::HttpResponse& response) {
 
 Task<Host::Bytes> WebUtils::DownloadFromUrl(std::string url, UpdateHandler onUpdate) {
     while (true) {
-        // By reference, so that a handler keeps its state from one attempt to the next.
-        Host::HttpResponse response = co_await Get(url, onUpdate ? std::ref(onUpdate) : UpdateHandler());
+        Host::HttpResponse response = co_await Get(url, onUpdate);
         if (response.Status == StatusOk) {
             co_return std::move(response.Body);
         }

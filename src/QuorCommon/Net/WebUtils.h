@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Http.h"
 #include "QuorCommon/HostTypes.h"
 
@@ -12,7 +12,7 @@ namespace QuorCommon {
 /// The framework's one HTTP download.
 class WebUtils {
 public:
-    using UpdateHandler = std::function<void(const Host::HttpTransfer& request)>;
+    using UpdateHandler = Host::Callback<void(const Host::HttpTransfer& request)>;
 
     /// The wait between two attempts, in seconds of game time.
     static constexpr float RetryInternalInSec = 2.0f;

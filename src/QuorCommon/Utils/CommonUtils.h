@@ -46,7 +46,8 @@ public:
         return static_cast<float>(index) / static_cast<float>(std::ranges::ssize(collection) - 1);
     }
 
-    /// The MD5 of a file in lower-case hexadecimal, or "" when there is no file at the path.
+    /// The MD5 of a file in lower-case hexadecimal, or "" when there is no file at the path. One that cannot be
+    /// reached or read raises an `IoError`.
     static std::string ComputeHash(const std::string& filePath);
     static std::string ComputeHash(Host::ByteView bytes);
 

@@ -3,6 +3,7 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/Outage.h"
 
 namespace Host {
 namespace {
@@ -37,6 +38,37 @@ TEST_F(PreferencesTest, ASaveThatFailsLeavesTheOldFileWhole) {
     EXPECT_THROW(Preferences::Save(), IoError);
     Restart();
     EXPECT_EQ(Preferences::GetInt("level"), 1);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadJustNowRaisesAndLosesNothing) {
+    Preferences::SetString("device", "id");
+    for (const auto kind : {Support::Outage::Kind::Unreachable, Support::Outage::Kind::Unreadable}) {
+        Restart();
+        {
+            const Support::Outage outage(file, kind);
+            EXPECT_THROW(Preferences::GetString("device"), IoError);
+            EXPECT_THROW(Preferences::SetString("device", "new"), IoError);
+            Restart();
+            EXPECT_THROW(Preferences::Save(), IoError);
+        }
+        EXPECT_EQ(Preferences::GetString("device"), "id");
+    }
+}
+
+TEST_F(PreferencesTest, TheValueThatAKeyHasIsNoChange) {
+    Preferences::SetInt("level", 1);
+    Preferences::SetString("name", "Ann");
+    Restart();
+    std::filesystem::create_symlink("/dev/full", file + ".tmp");
+    Preferences::SetInt("level", 1);
+    Preferences::SetString("name", "Ann");
+    EXPECT_NO_THROW(Preferences::Save());
+
+    // Nor does it make up for a save that has failed.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Preferences::SetInt("new", 0);
+        EXPECT_THROW(Preferences::Save(), IoError);
+    }
 }
 
 }  // namespace

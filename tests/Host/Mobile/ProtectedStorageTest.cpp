@@ -1,9 +1,29 @@
 #include "Host/Mobile/ProtectedStorage.h"
 
-#include <filesystem>
+#include <unistd.h>
 
+#include <filesystem>
+#include <set>
+
+#include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/Outage.h"
+#include "Support/ScopedValue.h"
+
+namespace {
+
+std::function<void(int descriptor)> onSync;
+
+}  // namespace
+
+/// Takes the place of the system's in this program: only a power cut would show otherwise what has been synced.
+extern "C" int fsync(int descriptor) {
+    if (onSync) {
+        onSync(descriptor);
+    }
+    return fdatasync(descriptor);
+}
 
 namespace Host {
 namespace {
@@ -57,6 +77,37 @@ TEST_F(ProtectedStorageTest, DamageReadsAsEmptyAndTheStoreWorksAgain) {
         EXPECT_EQ(ProtectedStorage::Get("password"), "again") << file;
     }
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("password is damaged"), HasSubstr("password is damaged")));
+}
+
+TEST_F(ProtectedStorageTest, WhatCannotBeReachedJustNowRaisesAndIsNotReplaced) {
+    ProtectedStorage::Set("password", "hunter2");
+    std::vector<fs::path> paths = StoredFiles();
+    paths.push_back(paths.front().parent_path());
+    for (const fs::path& path : paths) {
+        {
+            const Support::Outage outage(path);
+            EXPECT_THROW(ProtectedStorage::Get("password"), IoError) << path;
+        }
+        EXPECT_EQ(ProtectedStorage::Get("password"), "hunter2") << path;
+    }
+}
+
+TEST_F(ProtectedStorageTest, AllThatLeadsToAValueIsSyncedOnceItIsInPlace) {
+    std::set<fs::path> durable;  // The names that a folder had when it was synced.
+    int syncedFiles = 0;
+    const Support::ScopedValue watch(onSync, [&](int descriptor) {
+        const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+        if (fs::is_directory(path)) {
+            durable.insert(fs::directory_iterator(path), fs::directory_iterator());
+        } else {
+            ++syncedFiles;
+        }
+    });
+    ProtectedStorage::Set("password", "hunter2");
+
+    EXPECT_EQ(syncedFiles, 2);
+    EXPECT_THAT(durable, IsSupersetOf(StoredFiles()));
+    EXPECT_THAT(durable, Contains(StoredFiles().front().parent_path()));
 }
 
 }  // namespace

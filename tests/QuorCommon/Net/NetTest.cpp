@@ -7,6 +7,7 @@
 
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
+#include "Host/System/Ftp.h"
 #include "QuorCommon/Net/FTPUtils.h"
 #include "QuorCommon/Net/IPStringParser.h"
 #include "QuorCommon/Net/NetBufferExtension.h"
@@ -60,8 +61,11 @@ TEST_F(WebUtilsTest, WaitsTwoSecondsOfGameTimeBetweenAttempts) {
 /// A real FTP server over a folder, on a free port.
 class FtpServer {
 public:
-    FtpServer(const std::string& root, const std::vector<const char*>& login) {
-        std::vector<const char*> words{"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-d",
+    /// It never answers the command `ignored`.
+    FtpServer(const std::string& root, const std::vector<const char*>& login, const std::string& ignored = "none") {
+        const std::string program = "from pyftpdlib import __main__, handlers\nhandlers.FTPHandler.ftp_" + ignored +
+                                    " = lambda *_: None\n__main__.main()";
+        std::vector<const char*> words{"/usr/bin/python3", "-c", program.c_str(), "-i", "127.0.0.1", "-p", "0", "-d",
                                        root.c_str()};
         words.insert(words.end(), login.begin(), login.end());
         words.push_back(nullptr);
@@ -136,9 +140,47 @@ TEST_F(FtpUtilsTest, EveryFailureReachesTheCallerAndARefusalSparesTheSavedFile) 
     EXPECT_THROW(FTPUtils::Download("ftp://127.0.0.1:1/a", saved), Host::IoError);
     EXPECT_THROW(FTPUtils::Download(file, "/dev/full", "ann", "secret"), Host::IoError);
     EXPECT_THROW(FTPUtils::Download(file, saved, "ann", "secret\r\nDELE empty"), Host::ArgumentError);
-    EXPECT_THROW(FTPUtils::Download(server.Url + "/", saved, "ann", "secret"), Host::ArgumentError);
     EXPECT_THROW(FTPUtils::Download("file://" + saved), Host::ArgumentError);
     EXPECT_EQ(Host::Files::ReadBytes(saved), content);
+}
+
+TEST_F(FtpUtilsTest, OnlyAFileIsRetrievedAndOnlyInBinary) {
+    const FtpServer server(folder.Path(), {});
+    const std::string saved = folder / "dir/saved";
+    FTPUtils::Download(server.Url + "/a b.bin", saved);
+    for (const char* path : {"", "/", "?x", "/dir/.", "/dir/..", "/dir%2F", "/dir/#x", "/dir/;type=i"}) {
+        EXPECT_THROW(FTPUtils::Download(server.Url + path, saved), Host::ArgumentError) << path;
+    }
+    EXPECT_THROW(FTPUtils::Download(server.Url + "/dir;type=d", saved), Host::IoError);
+    EXPECT_TRUE(Host::Files::ReadBytes(saved) == content);
+    for (const char* path : {"/a b.bin;type=a", "/a b.bin;type=i"}) {
+        EXPECT_TRUE(FTPUtils::Download(server.Url + path) == content) << path;
+    }
+}
+
+TEST_F(FtpUtilsTest, AnInvalidAddressIsQuotedWithoutItsPassword) {
+    for (const auto& [url, quoted] : {std::pair{"ftp://ann:secret@a b/x", "ftp://***@a b/x"},
+                                      {"ftp://ann:se/c@r#et@host/x\n", "ftp://***@host/x\n"},
+                                      {"ann:se://cret@host/x", "***@host/x"},
+                                      {"ftp://a b/x", "ftp://a b/x"}}) {
+        EXPECT_THAT([&] { FTPUtils::Download(url); },
+                    ThrowsMessage<Host::ArgumentError>("Invalid address '" + std::string(quoted) + "'"));
+    }
+}
+
+TEST_F(FtpUtilsTest, ASilentServerHoldsNeitherTheCallerNorTheEndOfItsThread) {
+    const FtpServer ignoresRetr(folder.Path(), {}, "RETR");
+    const FtpServer ignoresQuit(folder.Path(), {}, "QUIT");
+    const auto start = std::chrono::steady_clock::now();
+    std::thread([&] {
+        EXPECT_THROW(
+            Host::Ftp::Retrieve({.Url = ignoresRetr.Url + "/empty", .BlockSize = 2048, .StallTimeout = 1s}, {}),
+            Host::IoError);
+        for (const char* user : {"", "anonymous"}) {  // Each login has a connection of its own.
+            FTPUtils::Download(ignoresQuit.Url + "/empty", "", user, user);
+        }
+    }).join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 25s);  // Any one wait for the server would be longer.
 }
 
 TEST(IPStringParserTest, ReadsAnEndPointOrSaysWhatIsWrong) {

@@ -48,6 +48,8 @@ TEST_F(UtilsTest, HashesOfBytesAndFilesAreTheStandardOnes) {
     EXPECT_EQ(CommonUtils::ComputeHash(folder / "file"), "7707d6ae4e027c70eea2a935c2296f21");
     EXPECT_EQ(CommonUtils::ComputeHash(folder / "missing"), "");
     EXPECT_EQ(CommonUtils::ComputeHash(folder.Path()), "");
+    EXPECT_EQ(CommonUtils::ComputeHash(folder / "file/below"), "");
+    EXPECT_EQ(CommonUtils::ComputeHash(folder / std::string(300, 'n')), "");
 }
 
 TEST_F(UtilsTest, ListHelpersKeepTheirOrders) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
@@ -9,6 +10,24 @@
 
 namespace Host::Detail {
 namespace {
+
+using ParsedUrl = std::unique_ptr<CURLU, Deleter<curl_url_cleanup>>;
+
+/// Null when it is no address.
+ParsedUrl Parse(const std::string& encodedUrl) {
+    ParsedUrl parsed(curl_url());
+    return curl_url_set(parsed.get(), CURLUPART_URL, encodedUrl.c_str(), 0) == CURLUE_OK ? std::move(parsed) : nullptr;
+}
+
+[[noreturn]] void RefuseAddress(std::string url) {
+    // In a text that is no address, anything between the scheme and the last "@" may be a password.
+    if (const std::size_t end = url.rfind('@'); end != std::string::npos) {
+        const std::size_t colon = url.find(':');
+        const std::size_t start = colon < end && url.compare(colon, 3, "://") == 0 ? colon + 3 : 0;
+        url.replace(start, end - start, "***");
+    }
+    throw ArgumentError(Format("Invalid address '{0}'", url));
+}
 
 /// The address in the form in which it is sent.
 std::string EncodeUrl(std::string_view url, std::string_view protocols) {
@@ -28,15 +47,21 @@ std::string EncodeUrl(std::string_view url, std::string_view protocols) {
         }
     }
 
-    const std::unique_ptr<CURLU, Deleter<curl_url_cleanup>> parsed(curl_url());
-    if (!isValid || hostEnd == schemeEnd + 3 ||
-        curl_url_set(parsed.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
-        throw ArgumentError(Format("Invalid address '{0}'", url));
+    if (!isValid || hostEnd == schemeEnd + 3 || !Parse(encoded)) {
+        RefuseAddress(std::string(url));
     }
     return encoded;
 }
 
 }  // namespace
+
+std::string DecodedPath(std::string_view url, std::string_view protocols) {
+    char* path = nullptr;
+    if (curl_url_get(Parse(EncodeUrl(url, protocols)).get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        RefuseAddress(std::string(url));
+    }
+    return CurlText(path).get();
+}
 
 CurlHandle::CurlHandle() {
     static const CURLcode libraryStart = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -52,6 +77,7 @@ void CurlHandle::Begin(std::string_view url, const char* protocols) {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     Set(CURLOPT_PROXY, "");
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // A name lookup that is given up ends by itself, and nobody waits for it.
     Set(CURLOPT_ERRORBUFFER, _failure.data());
 }
 

@@ -16,6 +16,11 @@ struct Deleter {
     void operator()(auto* resource) const { Free(resource); }
 };
 
+using CurlText = std::unique_ptr<char, Deleter<curl_free>>;
+
+/// The path of an address as the server gets to see it. It refuses what `CurlHandle::Begin` refuses.
+std::string DecodedPath(std::string_view url, std::string_view protocols);
+
 /// One libcurl transfer at a time, with the connections that it keeps. One thread at a time uses it.
 class CurlHandle {
 public:
