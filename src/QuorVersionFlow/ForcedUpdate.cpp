@@ -38,8 +38,9 @@ Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen
             const auto config = Host::Require(VersionFlow::FlowConfig, "VersionFlow.FlowConfig");
             const std::string fileUrl = VersionFlow::GetPackageFileUrl(*config, channelTag);
             Host::Log::Info("get pkgUrl: " + fileUrl);
-            address = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
-            Host::Log::Info("remote pkgUrl:" + address);
+            const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
+            Host::Log::Info("remote pkgUrl:" + text);
+            address = Host::TrimLineEnd(text);
         }
         co_return address;
     } catch (...) {

@@ -40,9 +40,8 @@ Task<std::optional<VersionObject>> FetchNewestVersion() {
     const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(url));
     Host::Log::Info("remote version:" + text);
 
-    // Most tools end a file with a line break, and no address could be made of a version that kept it.
     std::optional<VersionObject> version;
-    Host::Log::Guard([&] { version.emplace(text.substr(0, text.find_last_not_of("\r\n") + 1)); });
+    Host::Log::Guard([&] { version.emplace(std::string(Host::TrimLineEnd(text))); });
     co_return version;
 }
 

@@ -231,6 +231,7 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
 
     VersionFlow::OnCustomForceUpdateFunc = [] { return false; };
     VersionFlow::OnGetOverridePkgUrlFunc = [] { return Override{false, "ignored"}; };
+    server.Put("shop/store.txt", "market://game\r\n");
     EXPECT_EQ(Outcome(), "market://game");
 
     server.Put("shop/store.txt", "");

@@ -22,6 +22,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// The text without the ASCII white space at its ends.
 std::string_view Trim(std::string_view text);
 
+/// The text without the line breaks at its end, with which most tools end a file.
+std::string_view TrimLineEnd(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Letter case is that of ASCII, whatever the process locale.

@@ -271,6 +271,11 @@ TEST_F(PlayfabChannelTest, OnlyTheServiceSaysWhoIsAGuest) {
 
 TEST_F(PlayfabChannelTest, TheDeviceIdIsSavedAtOnceAndOutlivesTheLaunch) {
     Host::Device::Current().UniqueIdentifier = "device-";
+    const std::string inTheWay = options.PersistentDataPath + "/Preferences.json";
+    Host::Files::CreateFolder(inTheWay);
+    EXPECT_THROW(PlayfabChannel::GetDeviceID(), Host::IoError);
+    Host::Files::RemoveFolder(inTheWay);
+
     const std::string id = PlayfabChannel::GetDeviceID();
     EXPECT_THAT(id, MatchesRegex("device-[1-8][0-9]{5}"));
     EXPECT_THAT(Host::Files::ReadText(options.PersistentDataPath + "/Preferences.json"), HasSubstr(id));

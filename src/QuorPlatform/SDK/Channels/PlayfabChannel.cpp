@@ -18,7 +18,13 @@ std::string StoredDeviceId() {
     if (id.empty()) {
         id = Host::Device::Current().UniqueIdentifier + Host::ToString(Host::Random::Range(100000, 900000));
         Host::Preferences::SetString(PlayfabChannel::PlayerPrefKey, id);
-        Host::Preferences::Save();  // At once: a guest's account is lost with it.
+        try {
+            Host::Preferences::Save();  // At once: a guest's account is lost with it.
+        } catch (...) {
+            Host::Preferences::SetString(PlayfabChannel::PlayerPrefKey,
+                                         "");  // Or the next call would take it for saved.
+            throw;
+        }
     }
     return id;
 }
