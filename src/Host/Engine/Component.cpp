@@ -45,7 +45,7 @@ void Component::Dismantle() {
         Log::Guard([this] { OnDestroy(); });
     }
     if (_owner) {
-        std::erase(_owner->_components, this);
+        _owner->_components.Remove(this);
     }
 }
 
