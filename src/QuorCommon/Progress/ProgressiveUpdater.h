@@ -22,7 +22,7 @@ public:
     NullableAction<float> OnProgressUpdate;
 
     /// Runs once, with the next report at the target. It is cleared first, so it may set itself again.
-    std::function<void()> OnComplete;
+    Host::Callback<void()> OnComplete;
 
     /// While this gives true, the progress stands still.
     std::function<bool()> IsPause;
