@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "Figures.h"
+#include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Task.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Files.h"
@@ -24,6 +27,71 @@ Bench::Body FrameWithWaitingTasks(int count) {
 
 const Bench::Ratio waitingTasks("Frame with 1,000 waiting tasks / with 100", 12, FrameWithWaitingTasks(1'000),
                                 FrameWithWaitingTasks(100));
+
+using Objects = std::vector<Host::Ref<Host::Object>>;
+
+/// Makes that many of something in or beside `holder`, and gives what is to be destroyed.
+using Crowd = Objects (*)(const Host::Ref<Host::SceneObject>& holder, int count);
+
+Objects EachChild(const Host::Ref<Host::SceneObject>& holder, int count) {
+    Objects children;
+    for (int i = 0; i < count; ++i) {
+        children.emplace_back(Host::SceneObject::Create("Child", holder));
+    }
+    return children;
+}
+
+Objects TheParent(const Host::Ref<Host::SceneObject>& holder, int count) {
+    EachChild(holder, count);
+    return {holder};
+}
+
+Objects EachRoot(const Host::Ref<Host::SceneObject>&, int count) {
+    return EachChild({}, count);
+}
+
+Objects EachComponent(const Host::Ref<Host::SceneObject>& holder, int count) {
+    Objects components;
+    for (int i = 0; i < count; ++i) {
+        components.emplace_back(holder->AddComponent<Host::Component>());
+    }
+    return components;
+}
+
+/// Times one of the two halves of the life of 30,000 objects: their making, or the frame that destroys them.
+Bench::Body LifeOf(Crowd crowd, bool timesTheEnd) {
+    return [=](benchmark::State& state) {
+        Bench::Sandbox sandbox;
+        const auto step = [&](bool isTimed, const auto& action) {
+            if (!isTimed) {
+                state.PauseTiming();
+            }
+            action();
+            if (!isTimed) {
+                state.ResumeTiming();
+            }
+        };
+        for (auto _ : state) {
+            const auto holder = Host::SceneObject::Create("Holder");
+            Objects doomed;
+            step(!timesTheEnd, [&] { doomed = crowd(holder, 30'000); });
+            step(timesTheEnd, [&] {
+                std::ranges::for_each(doomed, Host::Destroy);
+                Host::Destroy(holder);
+                sandbox.Engine.Frame(0.01f);
+            });
+        }
+    };
+}
+
+Bench::Ratio Destroying(const std::string& what, Crowd crowd) {
+    return {"Destroying " + what + " / making them", 3, LifeOf(crowd, true), LifeOf(crowd, false)};
+}
+
+const Bench::Ratio destroyParent = Destroying("an object with 30,000 children", TheParent);
+const Bench::Ratio destroyChildren = Destroying("30,000 children one by one", EachChild);
+const Bench::Ratio destroyRoots = Destroying("30,000 roots one by one", EachRoot);
+const Bench::Ratio destroyComponents = Destroying("30,000 components of one object one by one", EachComponent);
 
 struct LargeFile {
     StandIns::TemporaryFolder Folder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,14 @@ struct ListIdentity {
 };
 
 /// The value of a key field, or null. Keys compare by type and value: `5`, `std::int64_t{5}` and `"5"` all differ.
-using ConfigKey = std::variant<std::nullptr_t, std::int32_t, std::int64_t, float, bool, std::string, ListIdentity>;
+struct ConfigKey : std::variant<std::nullptr_t, std::int32_t, std::int64_t, float, bool, std::string, ListIdentity> {
+    using variant::variant;
+
+    /// A null pointer gives the null key.
+    template <class Char>
+        requires std::same_as<const Char, const char>
+    ConfigKey(Char* text) : variant(text != nullptr ? variant(text) : variant(nullptr)) {}
+};
 
 /// The key as a message shows it.
 std::string KeyToString(const ConfigKey& key);

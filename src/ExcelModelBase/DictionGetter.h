@@ -25,6 +25,11 @@ public:
     template <std::convertible_to<std::string_view> AnyText>
         requires(!std::is_null_pointer_v<AnyText>)
     const std::shared_ptr<T>& operator[](const AnyText& key) const {
+        if constexpr (std::is_pointer_v<AnyText>) {
+            if (key == nullptr) {
+                return NoRecord;
+            }
+        }
         return Find(std::string_view(key));
     }
 

@@ -14,6 +14,7 @@
 
 #include "ExcelModelBase/FieldType.h"
 #include "ExcelModelBase/MultiKeyDictionary.h"
+#include "Host/System/Callback.h"
 
 namespace ExcelModel {
 
@@ -52,7 +53,7 @@ public:
     /// Both give no index: building records from `m_parsedFieldContent` is left to the game.
     std::optional<ExcelModelBase::MultiKeyDictionary<ExcelModelBase::ConfigBase>> CreateExcelObject(
         const std::type_info& /*type*/,
-        const std::function<std::shared_ptr<ExcelModelBase::ConfigBase>()>& /*instancer*/) const {
+        Host::Callback<std::shared_ptr<ExcelModelBase::ConfigBase>()> /*instancer*/) const {
         return std::nullopt;
     }
     template <class ExcelObject>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,6 +81,10 @@ public:
         return DictionGetter<T>(found != dictionaryList.end() ? found->second : nullptr);
     }
 
+    DictionGetter<T> operator[](const char* key) const {
+        return (*this)[key != nullptr ? Host::Text(key) : std::nullopt];
+    }
+
     /// The list itself. A change to it shows in a walk over the records, but not in the maps.
     List& ToList() { return m_dataList; }
     const List& ToList() const { return m_dataList; }
@@ -93,7 +96,7 @@ private:
     template <class Record>
     static auto FieldReader(const std::string& name) {
         namespace describe = boost::describe;
-        std::function<ConfigKey(const Record&)> reader;
+        ConfigKey (*reader)(const Record&) = nullptr;
         boost::mp11::mp_for_each<describe::describe_members<Record, describe::mod_public | describe::mod_inherited>>(
             [&]<class Field>(Field) {
                 if constexpr (requires(const Record& record) { ConfigKey(record.*Field::pointer); }) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+
+#include "Host/System/Callback.h"
 
 namespace GameModel {
 
@@ -12,7 +13,7 @@ class MistUnit;
 class MistUnitAutoSayWord {
 public:
     /// Makes an empty bubble. The game sets it before any unit speaks.
-    static inline std::function<std::shared_ptr<MistUnitAutoSayWord>()> Create;
+    static inline Host::Callback<std::shared_ptr<MistUnitAutoSayWord>()> Create;
 
     virtual ~MistUnitAutoSayWord() = default;
 

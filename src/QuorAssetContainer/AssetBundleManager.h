@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Host/System/Callback.h"
 #include "QuorAssetContainer/AssetBundleWrapper.h"
 #include "QuorAssetContainer/IAssetBundleLoader.h"
 
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view ManifestAssetPath = "AssetBundleManifest";
 
     /// Kept for the game; the framework does not call it.
-    static inline std::function<bool(const std::string&, const std::string&)> AssetBundleRefCheck;
+    static inline Host::Callback<bool(const std::string&, const std::string&)> AssetBundleRefCheck;
 
     /// At first a `DefaultAssetBundleLoader`. A bundle is read by the loader that is in place when its turn comes.
     static std::shared_ptr<IAssetBundleLoader> AssetBundleLoader;

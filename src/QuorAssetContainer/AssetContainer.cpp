@@ -19,8 +19,7 @@ float Fraction(std::size_t part, std::size_t whole) {
 }  // namespace
 
 std::shared_ptr<AssetContainer> AssetContainer::Find(const std::string& name) {
-    const auto hook = Host::Require(GetContainerByName, "AssetContainer.GetContainerByName");
-    return hook(name);
+    return Host::Require(GetContainerByName, "AssetContainer.GetContainerByName")(name);
 }
 
 std::string AssetContainer::GetConfigAssetPath(std::string_view configName) {
@@ -70,10 +69,28 @@ AssetContainer::AssetContainer(std::string configName) : ConfigName(std::move(co
     LoadAssetConfig();
 }
 
+AssetContainer::~AssetContainer() {
+    if (const auto component = Inspector ? Inspector->GetComponent<AssetContainerComponent>() : nullptr;
+        component && component->Container.get() == this) {
+        component->Container = nullptr;
+        Host::Destroy(Inspector);
+    }
+}
+
+std::shared_ptr<AssetContainer> AssetContainer::RequireShared() {
+    auto self = KeepAlive();
+    if (!self) {
+        throw Host::InvalidOperationError(
+            Host::Format("The container {0} must be owned by a std::shared_ptr for this", ConfigName));
+    }
+    return self;
+}
+
 void AssetContainer::LoadAssetConfig(const Text& config) {
     if (config && *config != ConfigName) {
         return;
     }
+    const auto self = KeepAlive();
     const std::string path = GetConfigAssetPath(ConfigName);
     const std::string bundleName = GetConfigBundleName(ConfigName);
     Host::AssetTypes::AddRecord<AssetItemConfig>();
@@ -109,9 +126,9 @@ void AssetContainer::LoadAssetConfig(const Text& config) {
 
 AssetContainer& AssetContainer::InitInspector() {
     if (!Inspector) {
-        auto self = shared_from_this();
         Inspector = SceneObject::Create(Host::Format("[AssetContainer: {0}]", ConfigName));
-        Inspector->AddComponent<AssetContainerComponent>()->Container = std::move(self);
+        // Inside a constructor there is no owner to share with yet, so the pointer owns nothing until the first frame.
+        Inspector->AddComponent<AssetContainerComponent>()->Container = {KeepAlive(), this};
         Inspector->IsPersistent = true;
     }
     return *this;
@@ -137,7 +154,7 @@ AssetContainer& AssetContainer::SetDefaultAsset(const std::type_info& type, std:
 }
 
 AssetContainer& AssetContainer::SetGetAssetCallback(GetAssetCallback callback) {
-    _getAssetCallback = callback ? std::make_shared<GetAssetCallback>(std::move(callback)) : nullptr;
+    _getAssetCallback = std::move(callback);
     return *this;
 }
 
@@ -178,11 +195,9 @@ std::string AssetContainer::ReportDetailInfo() const {
 }
 
 Task<> AssetContainer::CacheAssetsAsync(std::vector<std::string> assetNames, Progress onProgress) {
-    const auto self = shared_from_this();
+    const auto self = RequireShared();
     for (std::size_t i = 0; i < assetNames.size(); ++i) {
-        if (onProgress) {
-            onProgress(Fraction(i, assetNames.size()), assetNames[i]);
-        }
+        onProgress.CallIfSet(Fraction(i, assetNames.size()), assetNames[i]);
         try {
             co_await CacheAssetAsync(assetNames[i]);
         } catch (const std::exception& failure) {
@@ -209,6 +224,7 @@ void AssetContainer::AddToCache(std::string_view assetName, const Ref<Host::Obje
                         .Type = &typeid(asset),
                         .IsTemplate = static_cast<bool>(loadedAsset.As<SceneObject>()),
                         .IsListed = AssetsDic.contains(assetName)};
+    _lastFound = nullptr;
     if (!_cachedAssets.try_emplace(std::string(assetName), cached).second) {
         throw Host::ArgumentError(Host::Format("{0} is already cached in {1}", assetName, ConfigName));
     }
@@ -221,6 +237,7 @@ void AssetContainer::RemoveCachedAsset(std::string_view assetName) {
     }
     // The entry goes first, since the instances' callbacks may change the cache.
     const Cached removed = cached->second;
+    _lastFound = nullptr;
     _cachedAssets.erase(cached);
     if (_pool && removed.IsTemplate) {
         _pool->ClearOneTemplate(removed.Asset.AsKnown<SceneObject>());
@@ -228,7 +245,7 @@ void AssetContainer::RemoveCachedAsset(std::string_view assetName) {
 }
 
 Task<> AssetContainer::CacheWhenLoaded(std::string assetName, Task<Ref<Host::Object>> load) {
-    const auto self = shared_from_this();
+    const auto self = RequireShared();
     LoadingAssets.insert(assetName);
     const Host::ScopeExit endLoading([&] { LoadingAssets.erase(assetName); });
     AddToCache(assetName, co_await load);
@@ -248,19 +265,15 @@ std::string_view AssetContainer::ListedOrDefault(std::string_view assetName, con
     return standIn->second;
 }
 
-const AssetContainer::Cached& AssetContainer::FindCached(std::string_view assetName) const {
-    const auto cached = _cachedAssets.find(assetName);
-    if (cached == _cachedAssets.end()) {
-        throw Host::InvalidOperationError(Host::Format("{0} is not cached in {1}", assetName, ConfigName));
-    }
-    return cached->second;
-}
-
 Ref<SceneObject> AssetContainer::Instantiate(const Ref<SceneObject>& original, const Ref<SceneObject>& trans) {
     if (!original) {
         return {};
     }
     return _pool ? _pool->Get(original, trans) : SceneObject::Instantiate(original, trans);
+}
+
+void AssetContainer::ThrowNotCached(std::string_view assetName) const {
+    throw Host::InvalidOperationError(Host::Format("{0} is not cached in {1}", assetName, ConfigName));
 }
 
 void AssetContainer::ThrowNoTemplate(const std::type_info& type, std::string_view assetName) {

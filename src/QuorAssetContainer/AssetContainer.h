@@ -15,6 +15,7 @@
 
 #include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Task.h"
+#include "Host/System/Callback.h"
 #include "QuorAssetContainer/AssetItem.h"
 #include "QuorAssetContainer/PreloadRequest.h"
 
@@ -26,28 +27,29 @@ class SceneObjectPool;
 /// A named catalogue of the game's assets, which hands them out by their short names and keeps them cached. A subclass
 /// says how they are loaded.
 ///
-/// Make a container with `std::make_shared`, after `AssetBundleManager::LoadManifest`. Its running tasks keep it alive.
-/// Main thread only.
+/// Make a container with `std::make_shared`, after `AssetBundleManager::LoadManifest`. Its running tasks keep it alive,
+/// so all that takes frames or may have to wait raises an `InvalidOperationError` for a container that no `shared_ptr`
+/// owns, or none yet. Main thread only.
 class AssetContainer : public std::enable_shared_from_this<AssetContainer> {
 public:
     template <class Value>
     using ByName = boost::unordered_flat_map<std::string, Value, Host::TextHash, std::equal_to<>>;
 
     using GetAssetCallback =
-        std::function<void(const Ref<Host::Object>& asset, std::string_view assetName, bool dontInstantiate)>;
+        Host::Callback<void(const Ref<Host::Object>& asset, std::string_view assetName, bool dontInstantiate)>;
 
     /// Told before each asset which part of the whole has been started.
-    using Progress = std::function<void(float fraction, const std::string& assetName)>;
+    using Progress = Host::Callback<void(float fraction, const std::string& assetName)>;
 
     static constexpr std::string_view ConfigBundleNamePrefix = "assetcontainer";
     static constexpr std::string_view ConfigFolderPath = "Assets/Etc/AssetContainer_Auto";
 
     /// The game sets it, for preload requests and `SceneObjectBundleRef`.
-    static inline std::function<std::shared_ptr<AssetContainer>(const std::string& name)> GetContainerByName;
+    static inline Host::Callback<std::shared_ptr<AssetContainer>(const std::string& name)> GetContainerByName;
 
     // Kept for the game; the framework does not call them.
-    static inline std::function<std::vector<std::shared_ptr<AssetContainer>>()> GetAllContainers;
-    static inline std::function<std::vector<std::type_index>()> GetAllContainerTypes;
+    static inline Host::Callback<std::vector<std::shared_ptr<AssetContainer>>()> GetAllContainers;
+    static inline Host::Callback<std::vector<std::type_index>()> GetAllContainerTypes;
 
     /// What `GetContainerByName` answers. An unset hook raises an `InvalidOperationError`.
     static std::shared_ptr<AssetContainer> Find(const std::string& name);
@@ -65,7 +67,7 @@ public:
 
     AssetContainer(const AssetContainer&) = delete;
     AssetContainer& operator=(const AssetContainer&) = delete;
-    virtual ~AssetContainer() = default;
+    virtual ~AssetContainer();
 
     const std::string ConfigName;
 
@@ -86,7 +88,8 @@ public:
 
     bool IsInContainer(std::string_view assetName) const { return !assetName.empty() && AssetsDic.contains(assetName); }
 
-    /// Gives the container a persistent node in the scene, which keeps it alive from then on.
+    /// Gives the container a persistent node in the scene, which keeps it alive from then on. A subclass's constructor
+    /// may call this and the next; the node then keeps it alive from its first frame on.
     AssetContainer& InitInspector();
 
     /// From now on instances of templates come from a pool, which by default hides idle ones by deactivating them.
@@ -111,11 +114,10 @@ public:
         if (assetName.empty()) {
             return {};
         }
-        if (const auto cached = _cachedAssets.find(assetName);
-            cached != _cachedAssets.end() && cached->second.IsListed) {
-            return HandOut<T>(cached->second, assetName, trans, dontInstantiate);
+        const auto self = KeepAlive();
+        if (const Cached* cached = LookUp(assetName); cached == nullptr || !cached->IsListed) {
+            assetName = ListedOrDefault(assetName, typeid(T));
         }
-        assetName = ListedOrDefault(assetName, typeid(T));
         CacheAsset(assetName);
         return HandOut<T>(FindCached(assetName), assetName, trans, dontInstantiate);
     }
@@ -125,7 +127,7 @@ public:
         if (assetName.empty()) {
             co_return nullptr;
         }
-        const auto self = shared_from_this();
+        const auto self = RequireShared();
         const std::string name(ListedOrDefault(assetName, typeid(T)));
         co_await CacheAssetAsync(name);
         co_return HandOut<T>(FindCached(name), name, trans, dontInstantiate);
@@ -135,8 +137,8 @@ public:
     void ReleaseToSceneObjectPool(const Ref<SceneObject>& instance);
     void ClearSceneObjectPool();
 
-    // For subclasses to fill in. Here each raises a `NotImplementedError`. The first two must do nothing for a name
-    // that is cached, and may not be called for one.
+    // For subclasses to fill in. Here each raises a `NotImplementedError`. Every request calls one of the first two,
+    // also for a name that is cached.
     virtual Task<> CacheAssetAsync(std::string assetName);
     virtual void CacheAsset(std::string_view assetName);
     virtual std::string GetLoadingPath(std::string_view assetName) const;
@@ -145,7 +147,7 @@ public:
     /// One after another. An asset that fails is logged and skipped.
     Task<> CacheAssetsAsync(std::vector<std::string> assetNames, Progress onProgress = {});
 
-    bool HasCached(std::string_view assetName) const { return _cachedAssets.contains(assetName); }
+    bool HasCached(std::string_view assetName) const { return LookUpAgain(assetName) != nullptr; }
 
     /// In no particular order.
     std::vector<std::string> GetAllCachedAssets() const;
@@ -162,10 +164,23 @@ protected:
     /// Loads the catalogue.
     explicit AssetContainer(std::string configName);
 
+    /// A share of the container, for work that goes on after the call. Raises when no `shared_ptr` owns it.
+    std::shared_ptr<AssetContainer> RequireShared();
+
+    /// The same or null, for a call during which the game's code may drop the container.
+    std::shared_ptr<AssetContainer> KeepAlive() {
+        if (_weakSelf.expired()) {
+            _weakSelf = weak_from_this();
+        }
+        return _weakSelf.lock();
+    }
+
     /// Caches what `load` answers. The name is in `LoadingAssets` until that ends, however it ends.
     Task<> CacheWhenLoaded(std::string assetName, Task<Ref<Host::Object>> load);
 
 private:
+    friend class AssetContainerComponent;
+
     /// Holds all that handing out needs, so that a cached asset costs one lookup and its object is not touched.
     struct Cached {
         Ref<Host::Object> Asset;
@@ -178,9 +193,7 @@ private:
     Ref<T> HandOut(const Cached& cached, std::string_view assetName, const Ref<SceneObject>& trans,
                    bool dontInstantiate) {
         Ref<T> asset = GetAssetFromCache<T>(cached, assetName, trans, dontInstantiate);
-        if (const auto callback = _getAssetCallback) {
-            (*callback)(asset, assetName, dontInstantiate);
-        }
+        _getAssetCallback.CallIfSet(asset, assetName, dontInstantiate);
         return asset;
     }
 
@@ -204,19 +217,43 @@ private:
 
     AssetContainer& SetDefaultAsset(const std::type_info& type, std::string assetName);
     std::string_view ListedOrDefault(std::string_view assetName, const std::type_info& type) const;
-    const Cached& FindCached(std::string_view assetName) const;
+
+    const Cached* LookUp(std::string_view assetName) const {
+        const auto found = _cachedAssets.find(assetName);
+        _lastFound = found != _cachedAssets.end() ? &*found : nullptr;
+        return _lastFound != nullptr ? &_lastFound->second : nullptr;
+    }
+
+    /// The same, and quicker for the name that was found last.
+    const Cached* LookUpAgain(std::string_view assetName) const {
+        return _lastFound != nullptr && _lastFound->first == assetName ? &_lastFound->second : LookUp(assetName);
+    }
+
+    const Cached& FindCached(std::string_view assetName) const {
+        const Cached* cached = LookUpAgain(assetName);
+        if (cached == nullptr) {
+            ThrowNotCached(assetName);
+        }
+        return *cached;
+    }
 
     Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Ref<SceneObject>& trans);
 
+    [[noreturn]] void ThrowNotCached(std::string_view assetName) const;
     [[noreturn]] static void ThrowNoTemplate(const std::type_info& type, std::string_view assetName);
     [[noreturn]] static void ThrowNotInstantiable(const std::type_info& type, std::string_view assetName);
 
     std::unordered_map<std::type_index, std::string> _defaultAssetTable;
     ByName<Cached> _cachedAssets;
 
-    /// Shared, so that it may replace itself without each call making a copy of it.
-    std::shared_ptr<const GetAssetCallback> _getAssetCallback;
+    /// One request asks for its entry three times. Forgotten whenever the cache changes.
+    mutable const ByName<Cached>::value_type* _lastFound = nullptr;
+
+    GetAssetCallback _getAssetCallback;
     Ref<SceneObjectPool> _pool;
+
+    /// Spares each request the counting that a copy from `weak_from_this` costs.
+    std::weak_ptr<AssetContainer> _weakSelf;
 };
 
 }  // namespace QuorCommon

@@ -12,6 +12,9 @@ class AssetContainer;
 class AssetContainerComponent final : public Host::Component {
 public:
     std::shared_ptr<AssetContainer> Container;
+
+private:
+    void Start() override;
 };
 
 }  // namespace QuorCommon

@@ -19,7 +19,7 @@ Task<> BundleAssetContainer::CacheAssetAsync(std::string assetName) {
     if (HasCached(assetName)) {
         co_return;
     }
-    const auto self = shared_from_this();
+    const auto self = RequireShared();
     AssetBundleWrapper& bundle = AssetBundleManager::GetAssetBundleWrapper(GetBundleName(assetName));
     ++_curAsyncTask;
     const Host::ScopeExit endTask([this] { --_curAsyncTask; });
@@ -54,6 +54,7 @@ void BundleAssetContainer::CacheAsset(std::string_view assetName) {
         throw Host::InvalidOperationError(
             Host::Format("{0} BundledAssetContainer::CacheAsset when loading bundle -> {1}", ConfigName, bundle));
     }
+    const auto self = KeepAlive();
     bundle.Load();
     AddToCache(assetName, bundle.RequireContent().Load(GetLoadingPath(assetName)));
 }
@@ -115,7 +116,7 @@ void BundleAssetContainer::ReleaseAssetBundle(const std::string& bundleName, con
         Host::Log::Error(Host::Format("ReleaseAssetBundle:: bundleName not found! {0} {1}", bundleName, keyInfo));
         return;
     }
-    std::vector<std::string>& keys = entry->second;
+    std::list<std::string>& keys = entry->second;
     const auto key = std::ranges::find(keys, keyInfo);
     if (key == keys.end()) {
         Host::Log::Error(Host::Format("ReleaseAssetBundle:: keyInfo not found! {0} {1}", bundleName, keyInfo));
@@ -135,19 +136,20 @@ void BundleAssetContainer::SetSceneObjectBundleRef(const Ref<SceneObject>& targe
 }
 
 void BundleAssetContainer::ExecuteAssetBundleGC() {
-    CollectWhenIdle();
+    const auto self = RequireShared();
+    CollectWhenIdle().KeepAlive(self);
 }
 
 void BundleAssetContainer::KillBundle(std::string bundleName, bool unloadAllLoadedObjects) {
-    KillWhenIdle(std::move(bundleName), unloadAllLoadedObjects);
+    const auto self = RequireShared();
+    KillWhenIdle(std::move(bundleName), unloadAllLoadedObjects).KeepAlive(self);
 }
 
 void BundleAssetContainer::KillBundle(const AssetBundleWrapper& bundleWrapper, bool unloadAllLoadedObjects) {
-    KillWhenIdle(bundleWrapper.BundleName, unloadAllLoadedObjects);
+    KillBundle(bundleWrapper.BundleName, unloadAllLoadedObjects);
 }
 
 Task<> BundleAssetContainer::CollectWhenIdle() {
-    const auto self = shared_from_this();
     co_await Host::WaitUntil([this] { return !IsBusy(); });
 
     // All is decided before the first bundle goes.
@@ -160,7 +162,6 @@ Task<> BundleAssetContainer::CollectWhenIdle() {
 }
 
 Task<> BundleAssetContainer::KillWhenIdle(std::string bundleName, bool unloadAllLoadedObjects) {
-    const auto self = shared_from_this();
     AssetBundleWrapper& bundle = AssetBundleManager::GetAssetBundleWrapper(bundleName);
     co_await Host::WaitUntil([this] { return !IsBusy(); });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,7 +52,8 @@ public:
     /// Has the object hold a key for as long as it lives, unless it has a `SceneObjectBundleRef` already.
     void SetSceneObjectBundleRef(const Ref<SceneObject>& target, std::string bundleName, std::string keyInfo = "");
 
-    // The next three run as soon as the container is not busy, and report their failures only to the log.
+    // The next three run as soon as the container is not busy, and report their failures only to the log. They raise at
+    // once when no `shared_ptr` owns it.
 
     /// Unloads, with their assets, the bundles whose keys have all been released and that no staying bundle needs.
     void ExecuteAssetBundleGC();
@@ -61,8 +63,10 @@ public:
     void KillBundle(const AssetBundleWrapper& bundleWrapper, bool unloadAllLoadedObjects);
 
 private:
+    // The caller keeps the container alive until these two have ended.
     Task<> CollectWhenIdle();
     Task<> KillWhenIdle(std::string bundleName, bool unloadAllLoadedObjects);
+
     bool IsReleased(const std::string& bundleName) const;
     bool CanUnload(const AssetBundleWrapper& target) const;
 
@@ -70,7 +74,7 @@ private:
     const std::vector<AssetItem>* ItemsIn(const std::string& bundleName) const;
 
     std::int32_t _curAsyncTask = 0;
-    std::unordered_map<std::string, std::vector<std::string>> _bundleRefTable;
+    std::unordered_map<std::string, std::list<std::string>> _bundleRefTable;
     bool _autoGC = false;
     std::unordered_set<std::string> _whiteList;
 };

@@ -8,7 +8,7 @@
 namespace QuorCommon {
 
 Task<> ResourcesContainer::CacheAssetAsync(std::string assetName) {
-    const auto self = shared_from_this();
+    const auto self = RequireShared();
     co_await Host::WaitUntil([&] { return !LoadingAssets.contains(assetName); });
     if (!HasCached(assetName)) {
         co_await CacheWhenLoaded(assetName, Host::Resources::LoadAsync(GetLoadingPath(assetName)));

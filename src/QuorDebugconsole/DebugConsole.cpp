@@ -1,5 +1,6 @@
 #include "QuorDebugconsole/DebugConsole.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "Host/Engine/Device.h"
@@ -101,9 +102,7 @@ void DebugConsole::SetupConsole() {
     Owner()->SetActive(true);
     hasSetup = true;
     Host::Log::Info("DebugConsole **Setup**");
-    if (const Callback onSetupSuccess = _onSetupSuccess) {
-        onSetupSuccess(*this);
-    }
+    _onSetupSuccess.CallIfSet(*this);
 }
 
 void DebugConsole::BuildPanels() {
@@ -136,12 +135,13 @@ void DebugConsole::UninstallConsole() {
     Owner()->SetActive(false);
     hasSetup = false;
     Host::Log::Info("DebugConsole **Uninstall**");
-    if (const Callback onUninstall = _onUninstall) {
-        onUninstall(*this);
-    }
+    _onUninstall.CallIfSet(*this);
 }
 
 void DebugConsole::RegisterCommands(const std::vector<DebugConsoleItem>& commands) {
+    if (std::ranges::any_of(commands, &DebugConsoleItemAttribute::IsPreset, &DebugConsoleItem::Attribute)) {
+        RequireSetUp(GetMainMenu());
+    }
     for (const auto& [name, method, attribute] : commands) {
         Host::CommandRegistry::AddCommand(name, attribute.Info(), method);
         if (attribute.IsPreset()) {
@@ -178,18 +178,20 @@ std::shared_ptr<ConsoleMainMenu> DebugConsole::GetMainMenu() const {
     return trigger ? trigger->MainMenu : nullptr;
 }
 
-// Both walk a copy, which also keeps a panel alive whose command sets the console up anew.
-
-void DebugConsole::Update() {
-    for (const auto& panel : ConsoleComponentList(_componentsList)) {
-        panel->OnUpdate();
+void DebugConsole::ForEachPanel(void (ConsoleComponent::*step)()) {
+    // A panel's command may add panels, or set the console up anew and so drop that very panel.
+    for (std::size_t i = 0, count = _componentsList.size(); i < count && i < _componentsList.size(); ++i) {
+        const auto panel = _componentsList[i];
+        (*panel.*step)();
     }
 }
 
+void DebugConsole::Update() {
+    ForEachPanel(&ConsoleComponent::OnUpdate);
+}
+
 void DebugConsole::OnGUI() {
-    for (const auto& panel : ConsoleComponentList(_componentsList)) {
-        panel->OnGUIDrawing();
-    }
+    ForEachPanel(&ConsoleComponent::OnGUIDrawing);
 }
 
 void DebugConsole::OnDestroy() {

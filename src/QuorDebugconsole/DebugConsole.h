@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Host/Engine/Component.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/HostTypes.h"
 #include "QuorDebugconsole/ConsoleComponent.h"
 #include "QuorDebugconsole/DebugConsoleItem.h"
@@ -20,7 +21,7 @@ class ConsoleMainMenu;
 /// but the game's call of `SetupConsole`. A panel or a command may change or uninstall the console while it is drawn.
 class DebugConsole final : public Host::Component {
 public:
-    using Callback = std::function<void(DebugConsole& console)>;
+    using Callback = Host::Callback<void(DebugConsole& console)>;
 
     static constexpr std::string_view ResFolder = "DebugConsole";
 
@@ -55,6 +56,7 @@ public:
     void UninstallConsole();
 
     /// Commands last through later set-ups, but buttons go with the panels: register in `onSetupSuccess`.
+    /// Before the first set-up a table with a button raises an `InvalidOperationError` and registers nothing.
     void RegisterCommands(const std::vector<DebugConsoleItem>& commands);
 
     /// Without a label, as opposed to an empty one, the button shows the command. Like `CloseMainMenu`, this raises an
@@ -81,6 +83,7 @@ private:
     void OnGUI() override;
     void OnDestroy() override;
 
+    void ForEachPanel(void (ConsoleComponent::*step)());
     void BuildPanels();
     void MakeLogWindow();
 

@@ -127,6 +127,10 @@ TEST(ExcelMetaDataTest, ARaggedRowRaisesUnlessItsExtraCellsAreEmpty) {
 TEST(ExcelMetaDataTest, OnlyTheMainKeyMayNotBeEmpty) {
     EXPECT_THAT([] { ParseRows({{"1", "", "", ""}, {"\"\"", "a", "", ""}}); },
                 Raises("配置表Hero字段id是主key，不能为空，第7行"));
+
+    const Sheet keyLast = {{"", ""}, {"", ""}, {"note", "id"}, {"c", "ck"}, {"string", "int"}, {"", "1"}, {"a", ""}};
+    EXPECT_THAT([&] { ExcelMetaData::Parse("Hero", keyLast, "cn"); },
+                Raises("配置表Hero字段id是主key，不能为空，第7行"));
 }
 
 TEST(ExcelMetaDataTest, ExactlySkipInAKeyFieldDropsTheRow) {

@@ -55,6 +55,11 @@ TEST_F(MultiKeyDictionaryTest, AMissOfValueTypeOrFieldGivesNoRecord) {
     }
     EXPECT_FALSE(heroes["name"]["ada"] || heroes["name"][nullptr] || heroes["speed"][0.0f] || DictionGetter<Hero>()[5]);
     EXPECT_THROW(heroes[std::nullopt], Host::ArgumentError);
+
+    const char* const noText = nullptr;
+    EXPECT_FALSE(heroes["name"][noText]);
+    EXPECT_THROW(heroes[noText], Host::ArgumentError);
+    EXPECT_EQ(KeyToString(noText), "null");
 }
 
 TEST_F(MultiKeyDictionaryTest, FloatKeysGoByValueAndListKeysByIdentity) {

@@ -7,6 +7,7 @@
 #include "Host/Engine/Assets/BundleManifest.h"
 #include "Host/Engine/Assets/BundleWriter.h"
 #include "Host/Engine/Waits.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Errors.h"
 #include "QuorAssetContainer/AssetBundleManager.h"
 #include "QuorAssetContainer/DefaultAssetBundleLoader.h"
@@ -20,6 +21,7 @@ class WatchedLoader final : public DefaultAssetBundleLoader {
 public:
     Ref<Host::AssetBundle> Load(const std::string& bundleName) override {
         Loads.push_back(bundleName);
+        OnLoad.CallIfSet();
         return DefaultAssetBundleLoader::Load(bundleName);
     }
 
@@ -37,6 +39,7 @@ public:
     std::vector<std::string> Loads;
     std::map<std::string, int> ExtraFrames;
     std::string Failing;
+    Host::Callback<void()> OnLoad;
 };
 
 /// A test with real bundle files in the package.

@@ -21,7 +21,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-struct Health final : Host::Component {};
+struct Health final : Host::Component {
+    static inline Host::Callback<void()> OnAwake;
+
+    void Awake() override { OnAwake.CallIfSet(); }
+};
+
+/// A game's own container, which sets itself up and counts what it is asked to cache.
+struct PooledContainer final : BundleAssetContainer {
+    int Requests = 0;
+
+    explicit PooledContainer(std::string name) : BundleAssetContainer(std::move(name)) { EnableSceneObjectPool(); }
+
+    void CacheAsset(std::string_view assetName) override {
+        if (++Requests == 3) {
+            RemoveCachedAsset(assetName);
+        }
+        BundleAssetContainer::CacheAsset(assetName);
+    }
+};
 
 const std::string NothingLoaded = "资源找不到。是因为资源配置的路径和实际路径不一致，建议重新刷新资源配置";
 
@@ -142,6 +160,59 @@ TEST_F(ContainerTest, ACachedAssetIsHandedOutWithoutAllocating) {
     EXPECT_EQ(Support::CountAllocations([&] { EXPECT_TRUE(get() == asset); }), 0);
 }
 
+TEST_F(ContainerTest, ASubclassIsAskedToCacheOnEveryRequest) {
+    const auto own = Make<PooledContainer>("Own", {{"c", "Assets/c", "c"}});
+    for (int request = 1; request <= 4; ++request) {
+        EXPECT_EQ(own->GetAsset<TextAsset>("c")->Content, "C");
+        EXPECT_EQ(own->Requests, request);
+    }
+}
+
+TEST_F(ContainerTest, APoolThatASubclassEnablesInItsConstructorKeepsItFromTheFirstFrameOn) {
+    auto own = Make<PooledContainer>("Own", {{"hero", "Assets/hero", "a"}});
+    EXPECT_EQ(own->Inspector->GetComponent<AssetContainerComponent>()->Container, own);
+    const auto instance = own->GetAsset<SceneObject>("hero");
+    own->ReleaseToSceneObjectPool(instance);
+    std::make_shared<PooledContainer>("UI");
+    RunFrames();
+    EXPECT_FALSE(SceneObject::Find("[AssetContainer: UI]")) << "it was dropped before its first frame";
+
+    own.reset();
+    ASSERT_FALSE(containers["Own"].expired());
+    EXPECT_EQ(AssetContainer::Find("Own")->GetAsset<SceneObject>("hero"), instance);
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ContainerTest, AContainerOutsideASharedPointerIsRefused) {
+    const auto refused = Raises("The container UI must be owned by a std::shared_ptr for this");
+    BundleAssetContainer loose("UI");
+    loose.SetAutoGC(true).RetainAssetBundle("c");
+    EXPECT_THAT([&] { loose.ReleaseAssetBundle("c"); }, refused);
+    EXPECT_THAT([&] { loose.KillBundle("c", true); }, refused);
+    EXPECT_THAT([&] { Finish(loose.GetAssetAsync<TextAsset>("c")); }, refused);
+}
+
+TEST_F(ContainerTest, ANewInstanceOrTheLoaderMayDropTheContainerInsideARequest) {
+    int handedOut = 0;
+    ui->SetGetAssetCallback([&](const auto&...) { ++handedOut; });
+    const Support::ScopedValue drop(Health::OnAwake, [&] { ui.reset(); });
+    EXPECT_TRUE(ui->GetAsset<Health>("hero"));
+    EXPECT_EQ(handedOut, 1);
+
+    ui = std::make_shared<BundleAssetContainer>("UI");
+    loader->OnLoad = [&] { ui.reset(); };
+    ui->CacheAsset("c");
+    ui = std::make_shared<BundleAssetContainer>("UI");
+    ui->LoadAssetConfig();
+    EXPECT_FALSE(ui);
+}
+
+TEST_F(ContainerTest, TheLookUpHookKeepsItsState) {
+    AssetContainer::GetContainerByName = [once = ui](const std::string&) mutable { return std::exchange(once, {}); };
+    EXPECT_EQ(AssetContainer::Find("UI"), ui);
+    EXPECT_EQ(AssetContainer::Find("UI"), nullptr);
+}
+
 TEST_F(ContainerTest, ThePoolReusesInstancesUntilTheirTemplateLeavesTheCache) {
     const auto unpooled = ui->GetAsset<SceneObject>("hero");
     ui->ReleaseToSceneObjectPool(unpooled);
@@ -260,6 +331,11 @@ TEST_F(ContainerTest, ABundleIsCollectedWithItsLastKeyAndItsLastDependent) {
     ui->KillBundle("c", false);
     EXPECT_THAT(LoadedBundles(), IsEmpty());
     EXPECT_TRUE(kept && !ui->HasCached("c"));
+
+    Hold("b");
+    ui->RetainAssetBundle("a", "k");
+    ui->ReleaseAssetBundle("b", "k");
+    EXPECT_THAT(LoadedBundles(), IsEmpty()) << "a dependent that is not loaded needs nothing";
 }
 
 TEST_F(ContainerTest, TheReportShowsHeldAndNeverHeldBundles) {

@@ -93,11 +93,27 @@ TEST_F(DebugConsoleTest, ShowsOnlyBetweenSetupAndUninstall) {
     EXPECT_THAT(log.Infos(), ElementsAre("DebugConsole **Setup**", "up", "DebugConsole **Uninstall**", "down"));
 }
 
+TEST_F(DebugConsoleTest, ItsCallbacksKeepTheirState) {
+    const auto count = [calls = 0](DebugConsole&) mutable { Host::Log::Warning(std::to_string(++calls)); };
+    DebugConsole::Init(count, count);
+    for (int round = 0; round < 2; ++round) {
+        console->SetupConsole();
+        console->UninstallConsole();
+    }
+    EXPECT_THAT(log.Warnings(), ElementsAre("1", "1", "2", "2"));
+}
+
 TEST_F(DebugConsoleTest, NeedsInitAndItsMenuNeedsASetup) {
     console->AddComponentToMainMenu(std::make_shared<AssetSourceIndicator>());
     EXPECT_FALSE(console->GetMainMenu());
     EXPECT_THROW(console->CloseMainMenu(), Host::InvalidOperationError);
     EXPECT_THROW(console->AddPresetCommandStr("Win"), Host::InvalidOperationError);
+    EXPECT_THROW(console->RegisterCommands({{"First", Win}, {"Preset", Win, {"", true}}}), Host::InvalidOperationError);
+    console->RegisterCommands({{"Plain", Win}});
+    for (const char* command : {"First", "Preset", "Plain"}) {
+        DebugConsole::ExecuteCommand(command);
+    }
+    EXPECT_EQ(log.All(), "Unknown command: First\nUnknown command: Preset\nwon\n");
 
     console->SetupConsole();
     DebugConsole::Init({});

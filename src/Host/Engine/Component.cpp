@@ -12,7 +12,7 @@ void Component::SetEnabled(bool isEnabled) {
     Refresh();
 }
 
-void Component::HandleMessage(std::string message, std::function<void()> handler) {
+void Component::HandleMessage(std::string message, Callback<void()> handler) {
     _handlers.emplace_back(std::move(message), [handler = std::move(handler)](const std::any&) { handler(); });
 }
 
@@ -32,8 +32,7 @@ void Component::Refresh() {
 bool Component::Receive(std::string_view message, const std::any& argument) {
     for (const auto& [name, handler] : _handlers) {
         if (name == message) {
-            // A copy runs, since the handler may add to the table.
-            Log::Guard([&argument, copy = handler] { copy(argument); });
+            Log::Guard([&] { handler(argument); });
             return true;
         }
     }
@@ -46,7 +45,7 @@ void Component::Dismantle() {
         Log::Guard([this] { OnDestroy(); });
     }
     if (_owner) {
-        std::erase(_owner->_components, this);
+        _owner->_components.Remove(this);
     }
 }
 

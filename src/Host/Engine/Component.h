@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "Host/Engine/Object.h"
+#include "Host/System/Callback.h"
 
 /// Names a component's base and those of its fields that a copy of its scene object takes over; the others start
 /// anew. It stands in the public part of the class: `QUOR_SETTINGS(Host::Component, Duration, Target)`.
@@ -92,11 +92,11 @@ protected:
     virtual void OnDestroy() {}
 
     /// Enters a named message in the component's table, usually from the constructor.
-    void HandleMessage(std::string message, std::function<void()> handler);
+    void HandleMessage(std::string message, Callback<void()> handler);
 
     /// The same for a message that carries an argument of that type.
     template <class Argument>
-    void HandleMessage(std::string message, std::function<void(const Argument&)> handler) {
+    void HandleMessage(std::string message, Callback<void(const Argument&)> handler) {
         _handlers.emplace_back(std::move(message), [handler = std::move(handler)](const std::any& argument) {
             handler(std::any_cast<const Argument&>(argument));
         });
@@ -115,7 +115,7 @@ private:
 
     Ref<SceneObject> _owner;
     Factory _makeAnother = nullptr;
-    std::vector<std::pair<std::string, std::function<void(const std::any&)>>> _handlers;
+    std::vector<std::pair<std::string, Callback<void(const std::any&)>>> _handlers;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _hasStarted = false;

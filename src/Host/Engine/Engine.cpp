@@ -1,5 +1,7 @@
 #include "Host/Engine/Engine.h"
 
+#include <utility>
+
 #include "Host/Engine/Log.h"
 #include "Host/Engine/Scene.h"
 #include "Host/Engine/SceneObject.h"
@@ -43,21 +45,48 @@ Engine::Engine(EngineOptions options)
     Files::CreateFolder(_options.PersistentDataPath);
     SynchronizationContext::SetCurrent(_mainQueue);
     _current = this;
+    EndWithThisThread();
     for (const auto function : LoadFunctions()) {
         Log::Guard(function);
     }
 }
 
 Engine::~Engine() {
-    _isEnding = true;
+    End();
+    _current = nullptr;
+}
+
+void Engine::EndWithThisThread() {
+    // The exiting thread's locals go before every static, whether that is ours, the game's or a library's.
+    thread_local struct Ending {
+        std::weak_ptr<Engine*> Of;
+
+        ~Ending() {
+            if (const auto engine = Of.lock()) {
+                (*engine)->End();
+            }
+        }
+    } ending;
+    ending.Of = _self;
+}
+
+void Engine::End() {
+    // It stays the current engine for the game's static destructors, and a second call clears up after those.
+    const bool isFirst = !std::exchange(_isEnding, true);
+    if (_scheduler->IsInTask()) {
+        // A task is exiting the process. It cannot be freed under itself, so the tasks stay, as the stack does.
+        static auto& left = *new std::vector<std::unique_ptr<Scheduler>>;
+        left.push_back(std::exchange(_scheduler, std::make_unique<Scheduler>()));
+    }
     // Each step runs callbacks or destructors that may leave new work for an earlier one.
     do {
         _http->DropAll();
         _mainQueue->Close();
     } while (_scene->DestroyAll() || _scheduler->FreeTasks() || _scene->FreeDestroyed() || DropNewestState());
-    SynchronizationContext::SetCurrent(nullptr);
-    Log::SetHandler(_foundLogHandler);
-    _current = nullptr;
+    if (isFirst) {
+        SynchronizationContext::SetCurrent(nullptr);
+        Log::SetHandler(_foundLogHandler);
+    }
 }
 
 void Engine::Frame(float seconds) {

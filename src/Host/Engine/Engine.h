@@ -33,6 +33,9 @@ struct EngineOptions {
 
 /// A headless engine. It owns the scene, the clock, the suspended tasks and the private state of every static class,
 /// so a new engine starts clean. One exists at a time, and the thread that makes it is the main thread.
+///
+/// It ends when it is destroyed or when its main thread ends, whichever is first. So it may be held in a global: when
+/// the main thread exits the process, the engine ends before any static is destroyed.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -79,6 +82,8 @@ public:
     }
 
 private:
+    void EndWithThisThread();
+    void End();
     [[noreturn]] static Engine& FailWithoutEngine();
     static std::size_t NewStateSlot();
     void AddState(std::size_t slot, std::shared_ptr<void> state);
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::vector<void*> _stateSlots;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _states;
+    std::shared_ptr<Engine*> _self = std::make_shared<Engine*>(this);
     bool _isInFrame = false;
     bool _isEnding = false;
 };

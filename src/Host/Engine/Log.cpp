@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <mutex>
-#include <vector>
 
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
@@ -24,14 +24,15 @@ public:
         Publish(LogType::Exception, exception.what());
     }
 
-    void Add(const LogListener::Callback* listener) {
+    std::uint64_t Add(LogListener::Callback listener) {
         const std::scoped_lock lock(_mutex);
-        _listeners.push_back(listener);
+        _listeners.emplace(_nextId, std::move(listener));
+        return _nextId++;
     }
 
-    void Remove(const LogListener::Callback* listener) {
+    void Remove(std::uint64_t id) {
         const std::scoped_lock lock(_mutex);
-        std::erase(_listeners, listener);
+        const auto removed = _listeners.extract(id);  // What it captured may end other listeners.
     }
 
 private:
@@ -41,13 +42,18 @@ private:
             const std::string printed = Format("[{0}] {1}\n", type, line);
             std::fwrite(printed.data(), 1, printed.size(), stderr);
         }
-        for (const auto* listener : _listeners) {
-            (*listener)(type, line);
+        // By id, and only as far as they reached at first: a listener may make and end listeners.
+        const std::uint64_t endId = _nextId;
+        for (auto next = _listeners.begin(); next != _listeners.end() && next->first < endId;) {
+            const std::uint64_t id = next->first;
+            next->second.CallIfSet(type, line);
+            next = _listeners.upper_bound(id);
         }
     }
 
-    std::mutex _mutex;
-    std::vector<const LogListener::Callback*> _listeners;
+    std::recursive_mutex _mutex;
+    std::map<std::uint64_t, LogListener::Callback> _listeners;
+    std::uint64_t _nextId = 0;
 };
 
 struct Logger {
@@ -72,7 +78,7 @@ void Log::Exception(const std::exception_ptr& failure) {
     // This is where failures end, destructors' included, so a failing handler has nowhere left to report to.
     try {
         try {
-            std::rethrow_exception(failure);
+            std::rethrow_exception(failure ? failure : std::make_exception_ptr(Host::Error(MessageOf(failure))));
         } catch (const ConfidentialFormatError& error) {
             Handler()->LogException(error.WithoutInput(), nullptr);
         } catch (const std::exception& exception) {
@@ -99,12 +105,10 @@ void Log::SetPrinting(bool isPrinting) {
     TheLogger().Own->IsPrinting = isPrinting;
 }
 
-LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
-    TheLogger().Own->Add(&_callback);
-}
+LogListener::LogListener(Callback callback) : _id(TheLogger().Own->Add(std::move(callback))) {}
 
 LogListener::~LogListener() {
-    TheLogger().Own->Remove(&_callback);
+    TheLogger().Own->Remove(_id);
 }
 
 }  // namespace Host

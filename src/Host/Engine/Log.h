@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "Host/System/Callback.h"
 #include "Host/System/Enum.h"
 
 namespace Host {
@@ -58,10 +59,10 @@ private:
 };
 
 /// For as long as it lives, hears every line that reaches the engine's own handler: one line at a time, on the thread
-/// that logged it. The callback must not log, throw, or make or end a listener.
+/// that logged it. The callback may make and end listeners, its own included, but must not log or throw.
 class LogListener {
 public:
-    using Callback = std::function<void(LogType type, const std::string& line)>;
+    using Callback = Host::Callback<void(LogType type, const std::string& line)>;
 
     explicit LogListener(Callback callback);
     LogListener(const LogListener&) = delete;
@@ -69,7 +70,7 @@ public:
     ~LogListener();
 
 private:
-    Callback _callback;
+    std::uint64_t _id;
 };
 
 }  // namespace Host

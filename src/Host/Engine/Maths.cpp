@@ -6,6 +6,8 @@
 #include <glm/ext/quaternion_trigonometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "Host/System/Format.h"
+
 namespace Host {
 namespace {
 
@@ -54,6 +56,10 @@ float WrapDegrees(float degrees) {
 
 bool Rect::Contains(Vector2 point) const {
     return point.x >= X && point.x < X + Width && point.y >= Y && point.y < Y + Height;
+}
+
+std::string Rect::ToString() const {
+    return Format("(x:{0}, y:{1}, width:{2}, height:{3})", X, Y, Width, Height);
 }
 
 }  // namespace Host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
@@ -34,6 +36,7 @@ struct Rect {
 
     Vector2 Center() const { return {X + Width / 2, Y + Height / 2}; }
     bool Contains(Vector2 point) const;
+    std::string ToString() const;
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -57,6 +57,8 @@ private:
     friend class Scene;
     template <class>
     friend class Ref;
+    template <class>
+    friend class Roster;
 
     /// The object's own part of being destroyed. Its handles still test true.
     virtual void Dismantle() {}
@@ -64,6 +66,7 @@ private:
     std::string _name;
     Detail::Lifeline _lifeline;
     std::size_t _sceneIndex = 0;
+    std::size_t _rosterIndex = 0;
     bool _isDying = false;
 };
 

@@ -5,7 +5,7 @@
 
 namespace Host {
 
-Task<> StartRoutine(Ref<Component> runner, float seconds, std::function<void()> action) {
+Task<> StartRoutine(Ref<Component> runner, float seconds, Callback<void()> action) {
     if (!runner || !runner->Owner()->ActiveInHierarchy()) {
         co_return;
     }

@@ -9,7 +9,7 @@
 namespace Host {
 
 void Scene::Unload() {
-    for (const auto& root : std::vector(_roots)) {
+    for (const auto& root : std::vector(_roots.Items())) {
         if (root && !root->IsPersistent) {
             DestroyNow(*root);
         }
@@ -92,10 +92,17 @@ bool Scene::DestroyNow(Object& object) {
 }
 
 bool Scene::DestroyAll() {
-    const bool hadAny = !_objects.empty();
-    // The scene goes before the assets that its components may still look at.
-    while (!_objects.empty()) {
-        DestroyNow(_roots.empty() ? *_objects.back() : *_roots.back());
+    // Those that are dying already are passed over: the process may be exiting from inside their callbacks.
+    bool hadAny = false;
+    const std::vector roots = _roots.Items();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        hadAny |= *root && DestroyNow(**root);
+    }
+    if (hadAny) {
+        return true;  // The whole scene goes before the assets that its components may still look at.
+    }
+    for (std::size_t i = _objects.size(); i-- > 0;) {
+        hadAny |= i < _objects.size() && DestroyNow(*_objects[i]);
     }
     return hadAny;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Host/Engine/Object.h"
+#include "Host/Engine/Roster.h"
 
 namespace Host {
 
@@ -24,7 +25,7 @@ private:
     friend void DestroyImmediate(const Ref<Object>& object);
     friend void Detail::Adopt(std::unique_ptr<Object> object);
 
-    std::vector<Ref<SceneObject>>& Roots() { return _roots; }
+    Roster<Ref<SceneObject>>& Roots() { return _roots; }
     void Adopt(std::unique_ptr<Object> object);
     void AddAwake(Component& component) { _awake.push_back(&component); }
 
@@ -43,11 +44,11 @@ private:
 
     // These three give whether there was anything to do.
     bool DestroyNow(Object& object);
-    bool DestroyAll();
+    bool DestroyAll();  ///< Repeat it until it gives false.
     bool FreeDestroyed();
 
     std::vector<std::unique_ptr<Object>> _objects;
-    std::vector<Ref<SceneObject>> _roots;
+    Roster<Ref<SceneObject>> _roots;
     std::vector<Component*> _awake;  ///< In the order in which they woke, which is the order of their callbacks.
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
 #include <glm/ext/quaternion_common.hpp>
 
 #include "Host/Engine/Engine.h"
@@ -88,27 +89,27 @@ SceneObject& SceneObject::CopyBranch(Copying& copying) const {
     copy.LocalRotation = LocalRotation;
     copy.LocalScale = LocalScale;
     copy._isActiveSelf = _isActiveSelf;
-    for (Component* component : _components) {
+    for (Component* component : _components.Items()) {
         Component* twin = copy.Attach(component->_makeAnother);
         copying.Copies.Add(*component, *twin);
         copying.Components.emplace_back(component, twin);
     }
-    for (const auto& child : _children) {
+    for (const auto& child : Children()) {
         child->CopyBranch(copying).Join(&copy);
     }
     return copy;
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view name) {
-    return FindActive(TheScene().Roots(), [&](const SceneObject& object) { return object.Name() == name; });
+    return FindActive(Roots(), [&](const SceneObject& object) { return object.Name() == name; });
 }
 
 Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
-    return FindActive(TheScene().Roots(), [&](const SceneObject& object) { return object.Tag == tag; });
+    return FindActive(Roots(), [&](const SceneObject& object) { return object.Tag == tag; });
 }
 
 const std::vector<Ref<SceneObject>>& SceneObject::Roots() {
-    return TheScene().Roots();
+    return TheScene().Roots().Items();
 }
 
 Vector3 SceneObject::Position() const {
@@ -156,26 +157,18 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
         LocalPosition = parent ? parent->WorldToLocal(position) : position;
         LocalRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
     }
-    LeaveSiblings();
+    Siblings().Remove(this);
     Join(parent);
     RefreshActivity();
 }
 
-std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
+Roster<Ref<SceneObject>>& SceneObject::Siblings() const {
     return _parent ? _parent->_children : TheScene().Roots();
-}
-
-void SceneObject::LeaveSiblings() {
-    auto& siblings = Siblings();
-    const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& s) { return s.Get() == this; });
-    if (place != siblings.rend()) {
-        siblings.erase(std::prev(place.base()));
-    }
 }
 
 void SceneObject::Join(Ref<SceneObject> parent) {
     _parent = parent ? parent : nullptr;
-    Siblings().emplace_back(this);
+    Siblings().Add(this);
 }
 
 void SceneObject::SetActive(bool isActive) {
@@ -199,8 +192,8 @@ void SceneObject::MarkActivity(std::vector<Component*>& affected) {
     }
     _isActiveInHierarchy = isActive;
     _deactivationCount += isActive ? 0 : 1;
-    affected.insert(affected.end(), _components.begin(), _components.end());
-    for (const auto& child : _children) {
+    affected.insert(affected.end(), _components.Items().begin(), _components.Items().end());
+    for (const auto& child : Children()) {
         child->MarkActivity(affected);
     }
 }
@@ -212,7 +205,8 @@ Component* SceneObject::Attach(Component::Factory factory) {
     component->_owner = this;
     component->_makeAnother = factory;
     TheScene().Adopt(std::move(owned));
-    return _components.emplace_back(component);
+    _components.Add(component);
+    return component;
 }
 
 void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
@@ -220,8 +214,8 @@ void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
 }
 
 std::vector<Component*> SceneObject::ComponentsBelow(bool includeInactive) const {
-    std::vector<Component*> components = _components;
-    for (const auto& child : _children) {
+    std::vector<Component*> components = _components.Items();
+    for (const auto& child : Children()) {
         if (includeInactive || child->_isActiveSelf) {
             std::ranges::copy(child->ComponentsBelow(includeInactive), std::back_inserter(components));
         }
@@ -231,7 +225,9 @@ std::vector<Component*> SceneObject::ComponentsBelow(bool includeInactive) const
 
 bool SceneObject::SendMessage(std::string_view message, const std::any& argument) {
     bool wasReceived = false;
-    for (Component* component : std::vector(_components)) {
+    const boost::container::small_vector<Component*, 16> receivers(_components.Items().begin(),
+                                                                   _components.Items().end());
+    for (Component* component : receivers) {
         wasReceived |= !component->IsDying() && component->Receive(message, argument);
     }
     return wasReceived;
@@ -242,14 +238,14 @@ void SceneObject::Dismantle() {
     // The callbacks may add to the object while it goes, so this repeats until only the dying are left.
     for (bool foundMore = true; foundMore;) {
         foundMore = false;
-        for (Component* component : std::vector(_components)) {
+        for (Component* component : std::vector(_components.Items())) {
             foundMore |= TheScene().DestroyNow(*component);
         }
-        for (const auto& child : std::vector(_children)) {
+        for (const auto& child : std::vector(Children())) {
             foundMore |= child && child->_parent.Get() == this && TheScene().DestroyNow(*child);
         }
     }
-    LeaveSiblings();
+    Siblings().Remove(this);
 }
 
 }  // namespace Host

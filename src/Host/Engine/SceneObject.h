@@ -11,6 +11,7 @@
 #include "Host/Engine/Component.h"
 #include "Host/Engine/Maths.h"
 #include "Host/Engine/Object.h"
+#include "Host/Engine/Roster.h"
 
 namespace Host {
 
@@ -34,7 +35,7 @@ public:
     static Ref<SceneObject> Find(std::string_view name);
     static Ref<SceneObject> FindWithTag(std::string_view tag);
 
-    /// The live list of the objects without a parent, templates included.
+    /// The objects without a parent, templates included. Valid for as long as `Children` is.
     static const std::vector<Ref<SceneObject>>& Roots();
 
     std::string Tag;
@@ -58,8 +59,8 @@ public:
 
     const Ref<SceneObject>& Parent() const { return _parent; }
 
-    /// The live list. Copy it before a walk that may move or destroy a child.
-    const std::vector<Ref<SceneObject>>& Children() const { return _children; }
+    /// Valid until a child is added, moved or destroyed. Ask again after that, or walk a copy.
+    const std::vector<Ref<SceneObject>>& Children() const { return _children.Items(); }
 
     /// Makes the object the last child of `parent`, or a root when that is none.
     void SetParent(Ref<SceneObject> parent, Keep keep);
@@ -90,7 +91,7 @@ public:
     /// The first component that is a `T`, or none.
     template <class T>
     Ref<T> GetComponent() const {
-        for (Component* component : _components) {
+        for (Component* component : _components.Items()) {
             if (auto* match = dynamic_cast<T*>(component)) {
                 return match;
             }
@@ -110,7 +111,7 @@ public:
 
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
-        return OfType<T>(_components);
+        return OfType<T>(_components.Items());
     }
 
     /// The components that are a `T` on this object and all below it, in hierarchy order.
@@ -148,8 +149,7 @@ private:
     Vector3 WorldScale() const;
 
     /// The list that the object stands in: its parent's children or the scene's roots.
-    std::vector<Ref<SceneObject>>& Siblings() const;
-    void LeaveSiblings();
+    Roster<Ref<SceneObject>>& Siblings() const;
     void Join(Ref<SceneObject> parent);
 
     void RefreshActivity();
@@ -157,8 +157,8 @@ private:
     void Dismantle() override;
 
     Ref<SceneObject> _parent;
-    std::vector<Ref<SceneObject>> _children;
-    std::vector<Component*> _components;
+    Roster<Ref<SceneObject>> _children;
+    Roster<Component*> _components;
     std::uint32_t _deactivationCount = 0;
     bool _isTemplate = false;
     bool _isActiveSelf = true;

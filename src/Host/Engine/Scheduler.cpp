@@ -8,13 +8,28 @@ void FrameWait::await_suspend(std::coroutine_handle<> waiter) {
     Engine::Current().Tasks().Add(*this, waiter);
 }
 
+void Scheduler::Track(CoroutineLink& task) {
+    _tasks.push_back(task);
+    ++_runningCount;
+}
+
+void Scheduler::Add(FrameWait& wait, std::coroutine_handle<> waiter) {
+    _waits.push_back({&wait, waiter});
+    Leave();
+}
+
+void Scheduler::Resume(std::coroutine_handle<> task) {
+    ++_runningCount;
+    task.resume();
+}
+
 void Scheduler::RunWaits() {
     // By position: a wait that begins during the walk is added behind it, and is first tested in the next frame.
     const std::size_t count = _waits.size();
     std::size_t staying = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (const Waiting waiting = _waits[i]; waiting.Wait->IsOver()) {
-            waiting.Waiter.resume();
+            Resume(waiting.Waiter);
         } else {
             _waits[staying++] = waiting;
         }

@@ -47,9 +47,17 @@ protected:
 /// The engine's books on every task that has begun and not ended.
 class Scheduler {
 public:
-    void Track(CoroutineLink& task) { _tasks.push_back(task); }
+    void Track(CoroutineLink& task);
     void Track(KeptObject& kept) { _kept.push_back(kept); }
-    void Add(FrameWait& wait, std::coroutine_handle<> waiter) { _waits.push_back({&wait, waiter}); }
+    void Add(FrameWait& wait, std::coroutine_handle<> waiter);
+
+    void Resume(std::coroutine_handle<> task);
+
+    /// The running task suspends or ends.
+    void Leave() { --_runningCount; }
+
+    /// Whether the caller is, or was called by, a task.
+    bool IsInTask() const { return _runningCount > 0; }
 
     /// Resumes the waits that are over, in the order in which they began.
     void RunWaits();
@@ -66,6 +74,7 @@ private:
     CoroutineList _tasks;
     boost::intrusive::list<KeptObject, boost::intrusive::constant_time_size<false>> _kept;
     std::vector<Waiting> _waits;
+    int _runningCount = 0;
 };
 
 }  // namespace Host

@@ -19,7 +19,7 @@ void SynchronizationContext::SetCurrent(std::shared_ptr<SynchronizationContext> 
     currentContext = std::move(context);
 }
 
-void WorkQueue::Post(std::function<void()> work) {
+void WorkQueue::Post(Callback<void()> work) {
     const std::scoped_lock lock(_mutex);
     if (!_isClosed) {
         _posted.push_back(std::move(work));

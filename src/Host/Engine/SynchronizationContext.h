@@ -1,10 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -14,7 +15,7 @@ public:
     virtual ~SynchronizationContext() = default;
 
     /// Any thread may call it. It never waits for the work.
-    virtual void Post(std::function<void()> work) = 0;
+    virtual void Post(Callback<void()> work) = 0;
 
     /// The context of the calling thread, or null. An engine installs its work queue on the main thread.
     static std::shared_ptr<SynchronizationContext> Current();
@@ -24,7 +25,7 @@ public:
 /// A context whose owner runs the posted work, in posting order.
 class WorkQueue final : public SynchronizationContext {
 public:
-    void Post(std::function<void()> work) override;
+    void Post(Callback<void()> work) override;
 
     /// Runs what was posted before this call. An exception is logged and the rest still runs.
     void RunPosted();
@@ -34,7 +35,7 @@ public:
 
 private:
     std::mutex _mutex;
-    std::vector<std::function<void()>> _posted;
+    std::vector<Callback<void()>> _posted;
     std::atomic<bool> _hasWork = false;
     bool _isClosed = false;
 };

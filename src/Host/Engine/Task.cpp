@@ -14,6 +14,11 @@ Outcome::~Outcome() {
     }
 }
 
+void Outcome::Add(CoroutineLink& waiter) {
+    _waiters.push_back(waiter);
+    Engine::Current().Tasks().Leave();
+}
+
 void Outcome::SetFailure(std::exception_ptr failure) {
     if (!failure) {
         throw ArgumentError("A task cannot fail without an exception");
@@ -53,12 +58,17 @@ void Outcome::Finish(std::shared_ptr<Outcome> outcome) {
     while (!waiters.empty() && Engine::IsRunning()) {
         const auto waiter = waiters.front().Handle;
         waiters.pop_front();
-        waiter.resume();
+        Engine::Current().Tasks().Resume(waiter);
     }
 }
 
 void TrackTask(CoroutineLink& task) {
     Engine::Current().Tasks().Track(task);
+}
+
+void EndTask(std::coroutine_handle<> task) {
+    task.destroy();
+    Engine::Current().Tasks().Leave();
 }
 
 }  // namespace Detail

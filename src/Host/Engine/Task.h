@@ -27,7 +27,7 @@ public:
     ~Outcome();
 
     bool IsDone() const { return _isDone; }
-    void Add(CoroutineLink& waiter) { _waiters.push_back(waiter); }
+    void Add(CoroutineLink& waiter);
     void SetFailure(std::exception_ptr failure);
     void KeepAlive(std::shared_ptr<const void> object);
 
@@ -54,6 +54,7 @@ struct OutcomeOf : Outcome {
 };
 
 void TrackTask(CoroutineLink& task);
+void EndTask(std::coroutine_handle<> task);
 
 template <class T>
 class PromiseBase {
@@ -68,7 +69,7 @@ public:
             // The frame goes first, so that the waiters find the task's locals and arguments released.
             void await_suspend(std::coroutine_handle<> task) const noexcept {
                 auto outcome = std::move(Promise->_outcome);
-                task.destroy();
+                EndTask(task);
                 Outcome::Finish(std::move(outcome));
             }
         };

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 
 #include "Host/Engine/Scheduler.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -32,12 +32,12 @@ private:
 /// `co_await WaitUntil([&] { ... })` tests the condition at once and then once a frame. Its failure is the waiter's.
 class [[nodiscard]] WaitUntil final : public FrameWait {
 public:
-    explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
+    explicit WaitUntil(Callback<bool()> condition) : _condition(std::move(condition)) {}
     bool IsOver() noexcept override;
     void await_resume() const;
 
 private:
-    std::function<bool()> _condition;
+    Callback<bool()> _condition;
     std::exception_ptr _failure;
 };
 

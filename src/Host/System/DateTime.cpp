@@ -31,6 +31,12 @@ std::optional<seconds> ReadAs(const std::string& text, const std::string& form) 
     return hours(time.tm_hour) + minutes(time.tm_min) + seconds(time.tm_sec);
 }
 
+/// Whether a run of one character has a meaning in standard date patterns that `FormatDateTime` does not give it.
+bool IsUnsupported(std::string_view run) {
+    const auto isAmong = [&](std::string_view characters) { return characters.find(run.front()) != run.npos; };
+    return isAmong("FghKtz%\\'\"") || (isAmong("MdHms") && run.size() > 2);
+}
+
 }  // namespace
 
 system_clock::time_point WallClock::Now() {
@@ -58,6 +64,10 @@ std::string FormatDateTime(LocalTime time, std::string_view pattern) {
     std::string text;
     while (!pattern.empty()) {
         const std::size_t width = std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
+        const std::string_view run = pattern.substr(0, width);
+        if (IsUnsupported(run)) {
+            throw FormatError(fmt::format("The date pattern \"{}\" is not supported", run));
+        }
         const auto padded = [width](auto number) { return fmt::format("{:0{}}", number, width); };
         switch (pattern.front()) {
             case 'y':
@@ -82,7 +92,7 @@ std::string FormatDateTime(LocalTime time, std::string_view pattern) {
                 text += fmt::format("{:0<{}.{}}", fmt::format("{:03}", clock.subseconds().count()), width, width);
                 break;
             default:
-                text += pattern.substr(0, width);
+                text += run;
         }
         pattern.remove_prefix(width);
     }

@@ -21,7 +21,8 @@ public:
 };
 
 /// Fills a date pattern: runs of y, M, d, H, m, s and f stand for the year, month, day, hour, minute, second and
-/// its fraction, and every other character for itself. A year outside 1 to 9999 raises a `RangeError`.
+/// its fraction, as numbers. Any other standard pattern (MMM, ddd, hh, tt, zzz, K, g, F, quotes and escapes) raises a
+/// `FormatError`, and every other character stands for itself. A year outside 1 to 9999 raises a `RangeError`.
 std::string FormatDateTime(LocalTime time, std::string_view pattern);
 
 /// The time of day in an en-US date and time such as "22:30", "6:05:30 PM" or "1/31/2020 7:00". A date alone is

@@ -5,6 +5,9 @@
 namespace Host {
 
 std::string MessageOf(const std::exception_ptr& failure) {
+    if (!failure) {
+        return "No exception";
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& exception) {

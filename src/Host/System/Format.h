@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <exception>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +19,18 @@ namespace Host {
 std::string FloatToString(float value);
 std::string FloatToString(double value);
 
-/// The one text form of a value, en-US whatever the process locale: "True" and "False", shortest floats, the names
+template <class Range>
+std::string Join(const Range& items, std::string_view separator);
+
+/// A type's name with its namespaces and enclosing classes, joined by ".".
+std::string FullTypeName(const std::type_info& type);
+
+/// A type's own name, without namespaces, enclosing classes and template arguments.
+std::string TypeName(const std::type_info& type);
+
+/// The one text form of any value, en-US whatever the process locale: "True" and "False", shortest floats, the names
 /// of enumerations, an exception's message, or the value's own `ToString`. An empty optional or pointer gives "".
+/// A list is "[1, 2]", a pair "a:1" and a vector "(1, 2, 3)". What has no text of its own gives its type's name.
 template <class T>
 std::string ToString(const T& value) {
     if constexpr (std::same_as<T, bool>) {
@@ -30,12 +41,18 @@ std::string ToString(const T& value) {
         return std::to_string(value);
     } else if constexpr (std::floating_point<T>) {
         return FloatToString(value);
+    } else if constexpr (std::is_null_pointer_v<T>) {
+        return {};
+    } else if constexpr (std::is_pointer_v<T> && std::convertible_to<T, std::string_view>) {
+        return value != nullptr ? value : "";
     } else if constexpr (std::convertible_to<const T&, std::string_view>) {
         return std::string(value);
-    } else if constexpr (NamedEnum<T>) {
-        for (const auto& entry : EnumEntries<T>) {
-            if (entry.Value == value) {
-                return std::string(entry.Name);
+    } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (NamedEnum<T>) {
+            for (const auto& entry : EnumEntries<T>) {
+                if (entry.Value == value) {
+                    return std::string(entry.Name);
+                }
             }
         }
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
@@ -43,8 +60,22 @@ std::string ToString(const T& value) {
         return value.what();
     } else if constexpr (requires { value.ToString(); }) {
         return value.ToString();
-    } else {
+    } else if constexpr (std::convertible_to<const T&, std::string>) {
+        return value;
+    } else if constexpr (std::ranges::range<const T>) {
+        return '[' + Join(value, ", ") + ']';
+    } else if constexpr (requires { value.first, value.second; }) {
+        return ToString(value.first) + ':' + ToString(value.second);
+    } else if constexpr (requires { value[T::length() - 1]; }) {  // GLM's vectors, rotations and matrices.
+        std::string text = "(";
+        for (int i = 0; i < T::length(); ++i) {
+            text.append(i > 0 ? ", " : "").append(ToString(value[i]));
+        }
+        return text + ')';
+    } else if constexpr (requires { !value, sizeof(*value); }) {
         return value ? ToString(*value) : std::string();
+    } else {
+        return FullTypeName(typeid(value));
     }
 }
 
@@ -66,16 +97,10 @@ std::string Join(const Range& items, std::string_view separator) {
     std::string text;
     std::string_view before;
     for (const auto& item : items) {
-        text.append(before).append(ToString(item));
+        text.append(before).append(ToString<std::ranges::range_value_t<const Range>>(item));
         before = separator;
     }
     return text;
 }
-
-/// A type's name with its namespaces and enclosing classes, joined by ".".
-std::string FullTypeName(const std::type_info& type);
-
-/// A type's own name, without namespaces, enclosing classes and template arguments.
-std::string TypeName(const std::type_info& type);
 
 }  // namespace Host

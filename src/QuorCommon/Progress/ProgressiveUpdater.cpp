@@ -1,7 +1,5 @@
 #include "QuorCommon/Progress/ProgressiveUpdater.h"
 
-#include <utility>
-
 #include "Host/Engine/Time.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/TransfUtils.h"
@@ -53,7 +51,7 @@ void ProgressiveUpdater::Restart(float progress, float target) {
 void ProgressiveUpdater::Report() {
     OnProgressUpdate.Invoke(_progress);
     if (IsComplete()) {
-        std::exchange(OnComplete, nullptr).CallIfSet();
+        CommonUtils::SafeInvokeOneshot(OnComplete);
     }
 }
 

@@ -41,7 +41,7 @@ std::shared_ptr<Host::SynchronizationContext> MainThreadSynchronizer::MainSynchr
     return TheCapture().Context;
 }
 
-void MainThreadSynchronizer::Dispatch(std::function<void()> action) {
+void MainThreadSynchronizer::Dispatch(Host::Callback<void()> action) {
     const auto context = MainSynchronizationContext();
     Host::Require(context, "The main thread's context");
     Host::Require(action, "The action to dispatch");

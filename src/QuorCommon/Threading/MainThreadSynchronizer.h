@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "Host/Engine/Engine.h"
 #include "Host/Engine/SynchronizationContext.h"
+#include "Host/System/Callback.h"
 
 namespace QuorCommon {
 
@@ -17,7 +17,7 @@ public:
 
     /// Runs the action at once when the captured context is the caller's, and else posts it there without waiting.
     /// What is posted to an engine that has ended never runs.
-    static void Dispatch(std::function<void()> action);
+    static void Dispatch(Host::Callback<void()> action);
 
 private:
     static void Install();

@@ -73,8 +73,8 @@ bool AssemblyUtils::CheckClassExist(std::string_view className, std::string_view
 }
 
 std::vector<TypeEntry> AssemblyUtils::FindTypesInAssemblies(
-    const std::function<bool(const std::string& assembly)>& assembliesCondition,
-    const std::function<bool(const TypeEntry& type)>& typeCondition) {
+    Host::Callback<bool(const std::string& assembly)> assembliesCondition,
+    Host::Callback<bool(const TypeEntry& type)> typeCondition) {
     Host::Require(assembliesCondition, "assembliesCondition");
     Host::Require(typeCondition, "typeCondition");
     auto types = AllTypes();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include "Host/System/Callback.h"
 
 namespace QuorCommon {
 
@@ -68,8 +69,8 @@ public:
     static bool CheckClassExist(std::string_view className, std::string_view nameSpace = "");
 
     static std::vector<TypeEntry> FindTypesInAssemblies(
-        const std::function<bool(const std::string& assembly)>& assembliesCondition,
-        const std::function<bool(const TypeEntry& type)>& typeCondition);
+        Host::Callback<bool(const std::string& assembly)> assembliesCondition,
+        Host::Callback<bool(const TypeEntry& type)> typeCondition);
 
     /// An instance of the common library's first type that implements the interface and is not excluded, or null.
     template <class Interface>

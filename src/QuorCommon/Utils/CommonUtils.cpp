@@ -14,13 +14,11 @@ float CommonUtils::RoundStep(float t, float step) {
     return static_cast<float>(Host::Truncate<std::int32_t>(std::nearbyint(t / step))) * step;
 }
 
-void CommonUtils::SafeInvokeOneshot(std::function<void()>& action) {
-    if (const auto taken = std::exchange(action, nullptr)) {
-        taken();
-    }
+void CommonUtils::SafeInvokeOneshot(Host::Callback<void()>& action) {
+    std::exchange(action, nullptr).CallIfSet();
 }
 
-void CommonUtils::Loop(const std::function<void()>& action, int count) {
+void CommonUtils::Loop(Host::Callback<void()> action, int count) {
     for (int i = 0; i < count; ++i) {
         action();
     }

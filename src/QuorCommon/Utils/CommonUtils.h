@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Host/System/Bytes.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Enum.h"
 #include "QuorCommon/HostTypes.h"
 
@@ -38,9 +39,9 @@ public:
     static float RoundStep(float t, float step);
 
     /// Empties `action` and then runs it, so that it may set itself again.
-    static void SafeInvokeOneshot(std::function<void()>& action);
+    static void SafeInvokeOneshot(Host::Callback<void()>& action);
 
-    static void Loop(const std::function<void()>& action, int count);
+    static void Loop(Host::Callback<void()> action, int count);
 
     static float PercentByIndex(const std::ranges::sized_range auto& collection, int index) {
         return static_cast<float>(index) / static_cast<float>(std::ranges::ssize(collection) - 1);
@@ -68,15 +69,16 @@ public:
     }
 
     /// Every item whose key occurs more than once, grouped by key in the order in which the keys first appear.
+    /// A key needs only `==`; without a `std::hash` the time grows with the square of their number.
     template <std::ranges::range List, class Selector = std::identity>
     static auto GetDuplicatedItems(const List& list, Selector selector = {}) {
         using Item = std::ranges::range_value_t<List>;
         using Key = std::remove_cvref_t<std::invoke_result_t<Selector&, const Item&>>;
-        std::unordered_map<Key, std::size_t> groupOfKey;
+        KeyNumbers<Key> groupOfKey;
         std::vector<std::vector<Item>> groups;
         for (const Item& item : list) {
-            const auto [entry, isNew] = groupOfKey.try_emplace(std::invoke(selector, item), groups.size());
-            (isNew ? groups.emplace_back() : groups[entry->second]).push_back(item);
+            const std::size_t group = groupOfKey.NumberOf(std::invoke(selector, item));
+            (group == groups.size() ? groups.emplace_back() : groups[group]).push_back(item);
         }
         std::vector<Item> duplicated;
         for (const auto& group : groups) {
@@ -103,19 +105,43 @@ public:
         return dictionary;
     }
 
-    /// Runs `action(value)` or `action(value, index, count)` for each value of the enumeration, in `EnumOrder`.
-    template <Host::NamedEnum T, class Action>
-    static void LoopEnum(Action action) {
+    /// Runs the action for each value of the enumeration, in `EnumOrder`.
+    template <Host::NamedEnum T>
+    static void LoopEnum(Host::Callback<void(T value, int index, int count)> action) {
         auto entries = Host::EnumEntries<T>;
         std::ranges::sort(entries, EnumOrder(), &Host::EnumEntry<T>::Value);
         for (int index = 0; const auto& entry : entries) {
-            if constexpr (std::invocable<Action&, T>) {
-                action(entry.Value);
-            } else {
-                action(entry.Value, index++, static_cast<int>(entries.size()));
-            }
+            action(entry.Value, index++, static_cast<int>(entries.size()));
         }
     }
+
+    template <Host::NamedEnum T>
+    static void LoopEnum(Host::Callback<void(T value)> action) {
+        LoopEnum<T>([&action](T value, int, int) { action(value); });
+    }
+
+private:
+    /// Numbers keys from 0 in the order in which they first appear.
+    template <class Key>
+    struct KeyNumbers {
+        std::vector<Key> Keys;
+
+        std::size_t NumberOf(const Key& key) {
+            const auto number = static_cast<std::size_t>(std::find(Keys.begin(), Keys.end(), key) - Keys.begin());
+            if (number == Keys.size()) {
+                Keys.push_back(key);
+            }
+            return number;
+        }
+    };
+
+    template <class Key>
+        requires std::default_initializable<std::hash<Key>>
+    struct KeyNumbers<Key> {
+        std::unordered_map<Key, std::size_t> Numbers;
+
+        std::size_t NumberOf(const Key& key) { return Numbers.try_emplace(key, Numbers.size()).first->second; }
+    };
 };
 
 }  // namespace QuorCommon

@@ -12,7 +12,7 @@ std::string DebugUtils::ThreadingInfo() {
     return Host::Format("Managed:{0}, Native:{1}", Host::ManagedThreadId(), Host::NativeThreadId());
 }
 
-std::int64_t DebugUtils::TimeMeasure(const std::function<void()>& action) {
+std::int64_t DebugUtils::TimeMeasure(Host::Callback<void()> action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/Engine/Maths.h"
 #include "Host/Engine/Rendering/Color.h"
+#include "Host/System/Callback.h"
 #include "Host/System/Format.h"
 
 namespace QuorCommon {
@@ -21,7 +21,7 @@ public:
     static std::string ThreadingInfo();
 
     /// The whole milliseconds that the action takes.
-    static std::int64_t TimeMeasure(const std::function<void()>& action);
+    static std::int64_t TimeMeasure(Host::Callback<void()> action);
 
     /// Logs the objects' texts as one line.
     static void Log(const auto&... objects) {
@@ -31,15 +31,7 @@ public:
     /// "[1, 2]" for a list, "[a:1, b:2]" for a dictionary.
     template <std::ranges::range Collection>
     static std::string ToDebuggingStr(const Collection& collection, std::string_view separator = ", ") {
-        if constexpr (requires { typename Collection::mapped_type; }) {
-            std::vector<std::string> entries;
-            for (const auto& [key, value] : collection) {
-                entries.push_back(Host::Format("{0}:{1}", key, value));
-            }
-            return ToDebuggingStr(entries, separator);
-        } else {
-            return '[' + Host::Join(collection, separator) + ']';
-        }
+        return '[' + Host::Join(collection, separator) + ']';
     }
 
     /// The rectangle with these opposite corners, at z = 0.

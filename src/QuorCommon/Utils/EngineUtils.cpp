@@ -42,13 +42,11 @@ Ref<SceneObject> EngineUtils::TempNode() {
 }
 
 Ref<SceneObject> EngineUtils::InstantiateEnsureInit(const Ref<SceneObject>& templateObject, Ref<SceneObject> parent,
-                                                    const std::function<void(const Ref<SceneObject>&)>& callback) {
+                                                    Host::Callback<void(const Ref<SceneObject>&)> callback) {
     Ref<SceneObject> copy = SceneObject::Instantiate(templateObject, TempNode());
     const bool wasActive = copy->ActiveSelf();
     SetActiveEx(copy, true);
-    if (callback) {
-        callback(copy);
-    }
+    callback.CallIfSet(copy);
     if (!wasActive) {
         copy->SetActive(false);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Host/Engine/SceneObject.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/HostTypes.h"
 
 namespace Host {
@@ -28,7 +28,7 @@ public:
     /// Copies the template under `parent`. `callback` gets the copy while it is active on the parking node, so its
     /// components have woken even when the template or the parent is inactive.
     static Ref<SceneObject> InstantiateEnsureInit(const Ref<SceneObject>& templateObject, Ref<SceneObject> parent,
-                                                  const std::function<void(const Ref<SceneObject>&)>& callback = {});
+                                                  Host::Callback<void(const Ref<SceneObject>&)> callback = {});
 
     /// The object leaves its parent at once, and is destroyed at the end of the frame.
     static void DetachAndDestroy(Ref<SceneObject> obj);

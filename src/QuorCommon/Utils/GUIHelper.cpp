@@ -86,12 +86,12 @@ void GUIHelper::PrintScrollText(const std::string& text, Host::Rect rect, Host::
     Gui::EndArea();
 }
 
-void GUIHelper::DrawButton(const std::string& label, std::function<void()> onClick, Host::Color color, int width,
+void GUIHelper::DrawButton(const std::string& label, Host::Callback<void()> onClick, Host::Color color, int width,
                            int height) {
     const Host::ScopeExit restore([before = Gui::BackgroundColor()] { Gui::SetBackgroundColor(before); });
     Gui::SetBackgroundColor(color);
-    if (Gui::Button(Gui::Layout(FixedSize(width), FixedSize(height)), label, Gui::Skin().Button) && onClick) {
-        onClick();
+    if (Gui::Button(Gui::Layout(FixedSize(width), FixedSize(height)), label, Gui::Skin().Button)) {
+        onClick.CallIfSet();
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Host/Engine/Maths.h"
 #include "Host/Engine/Rendering/Texture.h"
+#include "Host/System/Callback.h"
 #include "QuorCommon/HostTypes.h"
 
 namespace QuorCommon {
@@ -27,7 +27,7 @@ public:
     static void PrintScrollText(const std::string& text, Host::Rect rect, Host::Vector2& scrollPosition);
 
     /// A laid-out button. A size of -1 is left to the layout.
-    static void DrawButton(const std::string& label, std::function<void()> onClick, Host::Color color, int width = -1,
+    static void DrawButton(const std::string& label, Host::Callback<void()> onClick, Host::Color color, int width = -1,
                            int height = -1);
 
     static Ref<Host::Texture> MakeTex(int width, int height, Host::Color color);

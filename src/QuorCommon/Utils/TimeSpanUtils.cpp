@@ -16,8 +16,9 @@ std::string IfPositive(std::int64_t count, char unit) {
 
 std::string TimeSpanUtils::TimeSpanFormat::Format(milliseconds duration) const {
     std::string text;
-    for (const Formatter* formatter : {&Day, &Hour, &Minute, &Second}) {
-        text += *formatter ? (*formatter)(duration) : "";
+    // All four are taken first, since one may destroy this format.
+    for (const Formatter& formatter : {Day, Hour, Minute, Second}) {
+        text += formatter ? formatter(duration) : "";
     }
     return text;
 }

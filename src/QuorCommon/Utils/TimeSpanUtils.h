@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "Host/System/Callback.h"
 
 namespace QuorCommon {
 
@@ -12,7 +13,7 @@ class TimeSpanUtils {
 public:
     /// Four formatters, each given the whole duration. An unset one adds nothing.
     struct TimeSpanFormat {
-        using Formatter = std::function<std::string(std::chrono::milliseconds duration)>;
+        using Formatter = Host::Callback<std::string(std::chrono::milliseconds duration)>;
 
         Formatter Day;
         Formatter Hour;

@@ -1,5 +1,8 @@
 #include "Host/System/Callback.h"
 
+#include "Host/Engine/Routine.h"
+#include "Host/Engine/SceneObject.h"
+#include "Host/Engine/SynchronizationContext.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/ScopeExit.h"
 #include "Support/Allocations.h"
@@ -71,6 +74,35 @@ TEST_F(CallbackTest, HooksThatHoldTheirOwnEndlessTaskGoWithTheEngine) {
     EXPECT_EQ(captured.use_count(), 3);
     Restart();
     EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST_F(CallbackTest, PostedWorkAndRoutinesMayBeCapturingCoroutines) {
+    const std::string text(100, 'x');
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): as a game may write it
+    const auto work = [text]() -> Task<> {
+        co_await NextFrame();
+        Log::Info(text);
+    };
+    SynchronizationContext::Current()->Post(work);
+    StartRoutine(SceneObject::Create("Runner")->AddComponent<Component>(), 0, work);
+    RunFrames(2);
+    EXPECT_THAT(log.Infos(), testing::ElementsAre(text, text));
+}
+
+TEST_F(CallbackTest, ALogListenerMayEndItselfAndOthersAndMakeNewOnes) {
+    std::optional<LogListener> first, second, third, late;
+    std::string heard;
+    first.emplace([&, name = std::string(20, 'a')](LogType, const std::string&) {
+        first.reset();
+        second.reset();
+        late.emplace([&](LogType, const std::string& line) { heard += " late" + line; });
+        heard += name.front();
+    });
+    second.emplace([&](LogType, const std::string&) { heard += " ended"; });
+    third.emplace([&](LogType, const std::string& line) { heard += " third" + line; });
+    Log::Info("1");
+    Log::Info("2");
+    EXPECT_EQ(heard, "a third1 third2 late2");
 }
 
 }  // namespace

@@ -99,6 +99,12 @@ TEST_F(LogWindowTest, ALineFeedEntersTheCommandField) {
     EXPECT_THAT(commands, ElementsAre("win", "say 你好", "say 你好!"));
 }
 
+TEST_F(LogWindowTest, TheCommandHookKeepsItsState) {
+    window->OnCommand = [all = std::string()](const std::string& line) mutable { Log::Info(all += line); };
+    window->Type("a\nb\n");
+    EXPECT_THAT(log.Infos(), ElementsAre("a", "ab"));
+}
+
 TEST_F(LogWindowTest, FollowsTheNewestLineUntilScrolledAndAgainAfterACommand) {
     for (int i = 0; i <= 1000; ++i) {
         Log::Info(ToString(i));

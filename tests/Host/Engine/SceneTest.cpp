@@ -1,5 +1,7 @@
 #include "Host/Engine/Scene.h"
 
+#include <map>
+
 #include <glm/ext/quaternion_trigonometric.hpp>
 #include <glm/geometric.hpp>
 
@@ -7,6 +9,7 @@
 #include "Host/Engine/SynchronizationContext.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
+#include "Host/System/Format.h"
 #include "Support/Allocations.h"
 #include "Support/EngineTest.h"
 
@@ -108,6 +111,33 @@ TEST_F(SceneTest, AnyCallbackMayDestroyTheObjectsAboveIt) {
     }
 }
 
+TEST_F(SceneTest, SiblingsKeepTheirOrderWhileSomeOfThemGo) {
+    const auto parent = SceneObject::Create("Parent");
+    const auto names = [&] {
+        std::string text;
+        for (const auto& child : parent->Children()) {
+            text += child->Name();
+        }
+        return text;
+    };
+    std::map<char, Ref<SceneObject>> child;
+    std::vector<std::string> seen;
+    for (const char name : std::string("abcdefgh")) {
+        child[name] = SceneObject::Create({name}, parent);
+        AddProbe(child[name], "OnDestroy", [&, name] { seen.push_back(Format("{0} in {1}", name, names())); });
+    }
+    child['b']->SetParent({}, Keep::LocalPlacement);
+    child['d']->SetParent(child['a'], Keep::LocalPlacement);
+    child['b']->SetParent(parent, Keep::LocalPlacement);
+    DestroyImmediate(child['f']);
+    Destroy(child['h']);
+    Destroy(parent);
+    RunFrames();
+    EXPECT_THAT(seen, ElementsAre("f in acefghb", "h in aceghb", "a in acegb", "d in acegb", "c in cegb", "e in egb",
+                                  "g in gb", "b in b"));
+    EXPECT_THAT(SceneObject::Roots(), IsEmpty());
+}
+
 TEST_F(SceneTest, AHandleOfADestroyedObjectNeverNamesALaterOne) {
     const auto first = SceneObject::Create("First");
     Destroy(first);
@@ -179,6 +209,30 @@ TEST_F(SceneTest, AMessageWithoutAReceiverIsLostAndItsTextIsNotLogged) {
     engine->PostMessage("Nobody", "Say", "secret");
     RunFrames();
     EXPECT_THAT(log.All(), "The message Say to Nobody has no receiver\n");
+}
+
+TEST_F(SceneTest, AMessageHandlerKeepsItsStateAndMayAddToItsTable) {
+    struct Counter : Component {
+        int Last = 0;
+
+        Counter() {
+            HandleMessage("Count", [this, count = 0]() mutable { Last = ++count; });
+            HandleMessage<int>("Grow", [this, sum = 0](int more) mutable {
+                for (int i = 0; i < more; ++i) {
+                    HandleMessage("Another", [] {});
+                }
+                Last = sum += more;
+            });
+        }
+    };
+    const auto object = SceneObject::Create("Object");
+    const auto counter = object->AddComponent<Counter>();
+    object->SendMessage("Grow", 20);
+    object->SendMessage("Grow", 30);
+    EXPECT_EQ(counter->Last, 50);
+    object->SendMessage("Count");
+    EXPECT_EQ(Support::CountAllocations([&] { object->SendMessage("Count"); }), 0);
+    EXPECT_EQ(counter->Last, 2);
 }
 
 TEST_F(SceneTest, AFrameWithNothingToDoAllocatesNothing) {

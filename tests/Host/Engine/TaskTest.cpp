@@ -140,5 +140,11 @@ TEST_F(TaskTest, AnEndingEngineFreesSuspendedTasksAndResumesNone) {
     EXPECT_THAT(log.All(), IsEmpty());
 }
 
+TEST_F(TaskTest, AFailureWithoutAnExceptionCanStillBeReported) {
+    Log::Exception(nullptr);
+    EXPECT_EQ(MessageOf(nullptr), "No exception");
+    EXPECT_THAT(log.Exceptions(), testing::ElementsAre("No exception"));
+}
+
 }  // namespace
 }  // namespace Host

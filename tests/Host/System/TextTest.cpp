@@ -46,6 +46,7 @@ TEST(TextTest, ValuesHaveTheirEnUsForm) {
     EXPECT_EQ(
         Format("{0} {1} {2} {3} {4} {5} [{6}]", true, 0.1f, std::nanf(""), -HUGE_VAL, Suit::Spades, Suit{7}, Text()),
         "True 0.1 NaN -Infinity Spades 7 []");
+    EXPECT_EQ(Format("[{0}{1}]", static_cast<const char*>(nullptr), nullptr), "[]");
     EXPECT_THROW(FormatList("{0} {1}", std::array<std::string_view, 1>{"one"}), FormatError);
     EXPECT_EQ(TypeName(typeid(std::vector<Suit>)), "vector");
     EXPECT_EQ(FullTypeName(typeid(Suit)), "Host.Suit");
@@ -68,6 +69,11 @@ TEST(TextTest, NumbersAreReadWhollyOrNotAtAll) {
 TEST(TextTest, DatesFollowTheirPatterns) {
     const LocalTime time = local_days(2021y / March / 4) + 5h + 6min + 7s + 80ms;
     EXPECT_EQ(FormatDateTime(time, "yyyy yy/MM/dd HH时mm分ss秒 fff"), "2021 21/03/04 05时06分07秒 080");
+    EXPECT_EQ(FormatDateTime(time, "yyyy-M-dTH:m:sZ"), "2021-3-4T5:6:7Z");
+    for (const char* pattern :
+         {"dd MMM", "ddd", "hh:mm", "HHH", "HH tt", "ss.FFF", "ss zzz", "ssK", "yyyy g", "dd'T'HH"}) {
+        EXPECT_THROW(FormatDateTime(time, pattern), FormatError) << pattern;
+    }
     for (const auto& [text, expected] : {std::pair<const char*, seconds>{"22:30", 22h + 30min},
                                          {" 6:05:30 pm", 18h + 5min + 30s},
                                          {"12:15 AM", 15min},

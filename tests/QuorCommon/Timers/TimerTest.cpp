@@ -269,7 +269,9 @@ TEST_F(TimerTest, DescribesItself) {
     RunFrames(1, 1);
     EXPECT_THAT(TimerManager::Instance()->ToString(),
                 testing::MatchesRegex(" fade ui Running 0\\.25\n[0-9]{2}_[0-9]{2}_[0-9]{2}   Idle 0"));
-    EXPECT_THAT(traced->CallStack(), testing::Optional(testing::Not(IsEmpty())));
+    const auto elsewhere = Timer::Create();
+    elsewhere->EnableCallStack();
+    EXPECT_THAT(traced->CallStack(), testing::Optional(testing::Ne(elsewhere->CallStack().value())));
 }
 
 TEST_F(TimerTest, ATimerMayOutliveItsManagerAndTheEngine) {

@@ -1,10 +1,13 @@
 #include <set>
 
+#include "Host/Engine/Waits.h"
+#include "Host/System/DateTime.h"
 #include "Host/System/Files.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/DateTimeUtils.h"
 #include "QuorCommon/Utils/DebugUtils.h"
+#include "QuorCommon/Utils/LogSelfExtension.h"
 #include "QuorCommon/Utils/RandomUtils.h"
 #include "QuorCommon/Utils/StringUtils.h"
 #include "QuorCommon/Utils/TimeSpanUtils.h"
@@ -36,9 +39,23 @@ TEST_F(UtilsTest, FloatsCompareStrictlyAndRoundToEvenSteps) {
 
 TEST_F(UtilsTest, AOneshotActionMaySetItselfAgain) {
     int runs = 0;
-    std::function<void()> action = [&] { action = [&] { ++runs; }; };
+    Host::Callback<void()> action = [&] { action = [&] { ++runs; }; };
     CommonUtils::Loop([&] { CommonUtils::SafeInvokeOneshot(action); }, 3);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(UtilsTest, AnActionMayBeACapturingCoroutine) {
+    const std::string text(100, 'x');
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-capturing-lambda-coroutines): as a game may write it
+    const auto action = [text](Side = {}) -> Task<> {
+        co_await Host::NextFrame();
+        Host::Log::Info(text);
+    };
+    CommonUtils::Loop(action, 2);
+    CommonUtils::LoopEnum<Side>(action);
+    DebugUtils::TimeMeasure(action);
+    RunFrames();
+    EXPECT_EQ(log.Infos(), std::vector(2 + 3 + 1, text));
 }
 
 TEST_F(UtilsTest, HashesOfBytesAndFilesAreTheStandardOnes) {
@@ -59,6 +76,21 @@ TEST_F(UtilsTest, ListHelpersKeepTheirOrders) {
     EXPECT_EQ(CommonUtils::TakeLast(list, 99), list);
     EXPECT_THAT(CommonUtils::GetDuplicatedItems(list), ElementsAre(1, 1, 1, 2, 2));
     EXPECT_THAT(CommonUtils::GetDuplicatedItems(list, [](int n) { return n % 3; }), ElementsAre(1, 1, 1, 4, 2, 2));
+
+    const Host::Vector2 a(1, 2), b(2, 1), c(3, 3);  // They have no hash and no order.
+    EXPECT_EQ(CommonUtils::GetDuplicatedItems(std::vector{a, b, c, b, a}), (std::vector{a, a, b, b}));
+}
+
+TEST_F(UtilsTest, AnyValueHasATextForTheLog) {
+    enum class Unnamed { Seven = 7 };
+    LogSelfExtension::LogSelf(Host::Vector3(1, -2.5f, 0));
+    LogSelfExtension::LogSelf(std::map<int, std::vector<bool>>{{1, {true, false}}, {2, {}}});
+    LogSelfExtension::LogSelf(RandomUtils());
+    DebugUtils::Log(Unnamed::Seven, Host::Color::Black, Host::Rect{1, 2, 3, 4}, std::filesystem::path("a/b"));
+    EXPECT_THAT(log.Infos(), ElementsAre("(1, -2.5, 0)", "[1:[True, False], 2:[]]", "QuorCommon.RandomUtils",
+                                         "7, RGBA(0, 0, 0, 1), (x:1, y:2, width:3, height:4), a/b"));
+    EXPECT_EQ(DebugUtils::ToDebuggingStr(std::vector{Host::Vector3(0), Host::Vector3(1)}, "|"),
+              "[(0, 0, 0)|(1, 1, 1)]");
 }
 
 TEST_F(UtilsTest, EnumerationsGoByValueWithNegativeOnesLast) {
@@ -104,6 +136,10 @@ TEST_F(UtilsTest, TimestampsAreShownInLocalTime) {
     EXPECT_EQ(DateTimeUtils::ToSecDateTimeStrFormat(Stamp), "20/09/13 20:26:40");
     EXPECT_EQ(DateTimeUtils::ToMilliDateTimeStrFormat(Stamp * 1000 + 999, "yyyy ss"), "2020 40");
     EXPECT_THROW(DateTimeUtils::ToSecDateTimeStrFormat(INT64_MAX), Host::RangeError);
+
+    const auto now = static_cast<double>(std::chrono::system_clock::to_time_t(Host::WallClock::Now()));
+    EXPECT_NEAR(DateTimeUtils::NowDateTimestampInSec(), now, 60);
+    EXPECT_NEAR(DateTimeUtils::NowDateTimestampInMilli(), now * 1000, 60'000);
 
     EXPECT_TRUE(DateTimeUtils::InTheTimeSpan(Stamp, "20:26", "20:27"));
     EXPECT_FALSE(DateTimeUtils::InTheTimeSpan(Stamp, "20:26:40", "21:00"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Host/System/Callback.h"
 #include "Host/System/Format.h"
 #include "Host/System/Numbers.h"
 
@@ -72,7 +72,7 @@ private:
     }
 
     std::string _signature;
-    std::function<bool(std::span<const std::string>)> _tryCall;
+    Callback<bool(std::span<const std::string>)> _tryCall;
 };
 
 /// The log window's commands. They last as long as the engine, whatever becomes of the window.

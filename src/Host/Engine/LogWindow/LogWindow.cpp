@@ -26,10 +26,7 @@ std::string RowText(const LogWindow::Entry& entry) {
 
 void LogWindow::OnEnable() {
     _listener.emplace([this, onLineTaken = OnLineTaken](LogType type, const std::string& line) {
-        const Entry entry = TakeIn(type, line);
-        if (onLineTaken) {
-            onLineTaken(entry);
-        }
+        onLineTaken.CallIfSet(TakeIn(type, line));
     });
 }
 
@@ -69,8 +66,8 @@ void LogWindow::EnterCommand() {
         return;
     }
     _scroll.reset();
-    if (const auto onCommand = OnCommand) {
-        onCommand(line);
+    if (OnCommand) {
+        OnCommand(line);
     } else {
         CommandRegistry::Execute(line);
     }

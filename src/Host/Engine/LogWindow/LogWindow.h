@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "Host/Engine/Component.h"
 #include "Host/Engine/Log.h"
+#include "Host/System/Callback.h"
 
 namespace Host {
 
@@ -33,10 +33,10 @@ public:
 
     /// Gets each line once it has been taken in, also a repeat. It is read when the window is enabled, and called like
     /// a `LogListener`: on the thread that logs, and it must not log or throw.
-    std::function<void(const Entry& entry)> OnLineTaken;
+    Callback<void(const Entry& entry)> OnLineTaken;
 
     /// Gets each command line that is entered. When it is not set, `CommandRegistry` does.
-    std::function<void(const std::string& line)> OnCommand;
+    Callback<void(const std::string& line)> OnCommand;
 
     /// For the engine's owner, who stands in for the keyboard: types into the command field. A line feed enters what
     /// the field holds.

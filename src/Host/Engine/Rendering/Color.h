@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Host {
 
 /// Red, green, blue and opacity, each from 0 to 1.
@@ -11,6 +13,8 @@ struct Color {
     float G = 0;
     float B = 0;
     float A = 1;
+
+    std::string ToString() const;
 
     friend bool operator==(const Color&, const Color&) = default;
 };
