@@ -63,6 +63,7 @@ void Engine::EndWithThisThread() {
 
         ~Ending() {
             if (const auto engine = Of.lock()) {
+                (*engine)->LeaveRunningTasks();
                 (*engine)->End();
             }
         }
@@ -70,14 +71,17 @@ void Engine::EndWithThisThread() {
     ending.Of = _self;
 }
 
-void Engine::End() {
-    // It stays the current engine for the game's static destructors, and a second call clears up after those.
-    const bool isFirst = !std::exchange(_isEnding, true);
+void Engine::LeaveRunningTasks() {
     if (_scheduler->IsInTask()) {
         // A task is exiting the process. It cannot be freed under itself, so the tasks stay, as the stack does.
         static auto& left = *new std::vector<std::unique_ptr<Scheduler>>;
         left.push_back(std::exchange(_scheduler, std::make_unique<Scheduler>()));
     }
+}
+
+void Engine::End() {
+    // It stays the current engine for the game's static destructors, and a second call clears up after those.
+    const bool isFirst = !std::exchange(_isEnding, true);
     // Each step runs callbacks or destructors that may leave new work for an earlier one.
     do {
         _http->DropAll();

@@ -83,6 +83,7 @@ public:
 
 private:
     void EndWithThisThread();
+    void LeaveRunningTasks();
     void End();
     [[noreturn]] static Engine& FailWithoutEngine();
     static std::size_t NewStateSlot();

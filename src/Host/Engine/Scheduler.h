@@ -56,7 +56,8 @@ public:
     /// The running task suspends or ends.
     void Leave() { --_runningCount; }
 
-    /// Whether the caller is, or was called by, a task.
+    /// Whether the caller is, or was called by, a task. One that waits for something other than a task or a
+    /// `FrameWait` counts as running.
     bool IsInTask() const { return _runningCount > 0; }
 
     /// Resumes the waits that are over, in the order in which they began.

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <exception>
+#include <memory>
 #include <set>
 
 #include "Host/System/Errors.h"
 #include "Host/System/Private/CurlHandle.h"
+#include "Host/System/ScopeExit.h"
 
 namespace Host::Ftp {
 namespace {
@@ -49,6 +51,17 @@ private:
     Detail::CurlHandle _curl;  ///< Last, since it closes the sockets as it goes.
 };
 
+/// The calling thread's session, or a new one when that has gone: the engine ends later, and runs callbacks as it does.
+std::shared_ptr<Session> CurrentSession() {
+    thread_local bool hasGone = false;
+    if (hasGone) {
+        return std::make_shared<Session>();
+    }
+    thread_local const auto kept = std::make_shared<Session>();
+    thread_local const ScopeExit noteTheEnd([] { hasGone = true; });
+    return kept;
+}
+
 /// Without the ";type=" at the end of its path, by which an address would ask for a listing or for text mode.
 std::string_view WithoutTypeCode(std::string_view url) {
     const std::size_t pathStart = url.find('/', url.find("://") + 3);
@@ -84,9 +97,9 @@ void Retrieve(const Request& request, const std::function<void(ByteView)>& consu
         throw ArgumentError("An FTP user name or password cannot hold a line break");
     }
 
-    thread_local Session session;
+    const auto session = CurrentSession();
     Receiver receiver{consume};
-    Detail::CurlHandle& curl = session.Begin(url);
+    Detail::CurlHandle& curl = session->Begin(url);
     curl.SetStallTimeout(request.StallTimeout);
     curl.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(request.StallTimeout.count()));
     curl.Set(CURLOPT_BUFFERSIZE, static_cast<long>(request.BlockSize));
@@ -97,7 +110,7 @@ void Retrieve(const Request& request, const std::function<void(ByteView)>& consu
         curl.Set(CURLOPT_PASSWORD, request.Password.c_str());
     }
 
-    const CURLcode result = session.Perform();
+    const CURLcode result = session->Perform();
     if (receiver.Failure) {
         std::rethrow_exception(receiver.Failure);
     }

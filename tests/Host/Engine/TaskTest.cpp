@@ -132,11 +132,12 @@ TEST_F(TaskTest, AnEndingEngineFreesSuspendedTasksAndResumesNone) {
     const TaskSource<> survivor;
     wait(survivor.GetTask(), &events);
     wait(Await(WaitSeconds(100)), &events);
+    wait(Await(std::suspend_always()), &events);  // As a wait of the game's own making.
     wait(SceneObject::Create("Object")->AddComponent<AnswersAsItGoes>()->Source.GetTask(), &events);
 
     Restart();
     survivor.SetResult();
-    EXPECT_THAT(events, ElementsAre("freed", "freed", "freed"));
+    EXPECT_THAT(events, ElementsAre("freed", "freed", "freed", "freed"));
     EXPECT_THAT(log.All(), IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Host/System/Ftp.h"
+#include "Host/System/ScopeExit.h"
 #include "QuorCommon/Net/FTPUtils.h"
 #include "QuorCommon/Net/IPStringParser.h"
 #include "QuorCommon/Net/NetBufferExtension.h"
@@ -181,6 +182,16 @@ TEST_F(FtpUtilsTest, ASilentServerHoldsNeitherTheCallerNorTheEndOfItsThread) {
         }
     }).join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 25s);  // Any one wait for the server would be longer.
+}
+
+TEST_F(FtpUtilsTest, WhatEndsWithItsThreadAsTheEngineDoesMayStillDownload) {
+    const FtpServer server(folder.Path(), {});
+    std::optional<Host::Bytes> last;
+    std::thread([&] {
+        thread_local const Host::ScopeExit atTheEnd([&] { last = FTPUtils::Download(server.Url + "/a b.bin"); });
+        FTPUtils::Download(server.Url + "/empty");
+    }).join();
+    EXPECT_EQ(last, content);
 }
 
 TEST(IPStringParserTest, ReadsAnEndPointOrSaysWhatIsWrong) {
