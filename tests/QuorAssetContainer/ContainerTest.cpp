@@ -194,10 +194,17 @@ TEST_F(ContainerTest, AContainerOutsideASharedPointerIsRefused) {
 
 TEST_F(ContainerTest, ANewInstanceOrTheLoaderMayDropTheContainerInsideARequest) {
     int handedOut = 0;
-    ui->SetGetAssetCallback([&](const auto&...) { ++handedOut; });
-    const Support::ScopedValue drop(Health::OnAwake, [&] { ui.reset(); });
-    EXPECT_TRUE(ui->GetAsset<Health>("hero"));
-    EXPECT_EQ(handedOut, 1);
+    for (const bool isCached : {false, true}) {
+        ui = std::make_shared<BundleAssetContainer>("UI");
+        ui->SetGetAssetCallback([&](const auto&...) { ++handedOut; });
+        if (isCached) {
+            ui->CacheAsset("hero");
+        }
+        const Support::ScopedValue drop(Health::OnAwake, [&] { ui.reset(); });
+        EXPECT_TRUE(ui->GetAsset<Health>("hero"));
+        EXPECT_FALSE(ui);
+    }
+    EXPECT_EQ(handedOut, 2);
 
     ui = std::make_shared<BundleAssetContainer>("UI");
     loader->OnLoad = [&] { ui.reset(); };
