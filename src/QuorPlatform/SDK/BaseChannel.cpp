@@ -50,8 +50,14 @@ void BaseChannel::StaticCall(const std::string& funcName, const Host::AndroidArg
     QuorCommon::AndroidNativeUtils::StaticCall(StaticCallJavaClass, funcName, args);
 }
 
-Task<UserLoginApproach> BaseChannel::AskForApproach() const {
-    return Host::Require(WaitUserChoose, "WaitUserChoose")();
+Task<UserLoginApproach> BaseChannel::AskForApproach() {
+    const auto self = shared_from_this();
+    const std::uint64_t ask = ++_askCount;
+    const UserLoginApproach approach = co_await Host::Require(WaitUserChoose, "WaitUserChoose")();
+    if (ask != _askCount) {
+        throw Host::CancelledError("A newer login replaced this one");
+    }
+    co_return approach;
 }
 
 void BaseChannel::ThrowUnknownApproach(UserLoginApproach approach) {

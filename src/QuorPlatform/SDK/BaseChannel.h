@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,8 +74,9 @@ protected:
     /// Calls a static method of `StaticCallJavaClass`.
     void StaticCall(const std::string& funcName, const Host::AndroidArguments& args = {}) const;
 
-    /// Runs `WaitUserChoose`, which must be set.
-    Task<UserLoginApproach> AskForApproach() const;
+    /// Runs `WaitUserChoose`, which must be set. A choice that comes after a newer login has asked again raises a
+    /// `Host::CancelledError`, so that the older login cannot replace the newer one at the channel.
+    Task<UserLoginApproach> AskForApproach();
 
     [[noreturn]] static void ThrowUnknownApproach(UserLoginApproach approach);
 
@@ -94,6 +96,7 @@ protected:
     std::string areaId;
 
 private:
+    std::uint64_t _askCount = 0;
     PendingResult<ChannelResult> _initTask;
     PendingResult<ChannelResult> _loginTask;
     PendingResult<bool> _logoutTask;

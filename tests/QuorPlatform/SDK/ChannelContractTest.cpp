@@ -644,6 +644,29 @@ TEST_P(ChannelContractTest, OfTwoLoginsOnlyTheNewerGoesOn) {
     EXPECT_FALSE(SDKManager::isWaitLogin);
 }
 
+// The older player's choice comes last, when the newer login already waits for its answer.
+TEST_P(ChannelContractTest, AChoiceThatANewerLoginHasOvertakenGoesNoFurther) {
+    Reach(Stage::Initialised);
+    const Host::TaskSource<Approach> slowPlayer;
+    int asked = 0;
+    std::static_pointer_cast<BaseChannel>(SDKManager::SDKChannel)->WaitUserChoose = [&] {
+        return ++asked == 1 ? slowPlayer.GetTask() : ChooseInAFrame(contract.Choice);
+    };
+    const auto older = SDKManager::Login();
+    Settle();
+    const auto newer = SDKManager::Login();
+    EXPECT_EQ(Settle(), contract.Login.Calls);
+
+    slowPlayer.SetResult(contract.Choice);
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Outcome(older), "cancelled");
+    Reply(contract.Login, contract.Login.Rows.front());
+    Settle();
+    EXPECT_EQ(Outcome(newer), "done");
+    EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
+    EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
 TEST_P(ChannelContractTest, AGoogleIdTokenForAReplacedAdapterStaysOutOfTheLog) {
     Relaunch();
     Install<FirebaseChannel>();
