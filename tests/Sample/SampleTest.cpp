@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -36,6 +37,8 @@ TEST(SampleTest, PatchesOnceAndPlaysTwice) {
 
     EXPECT_THAT(RunSample(arguments),
                 AllOf(plays, ContainsRegex("local version +1.0.0.0, from the package"), HasSubstr("正在下载")));
+    // An up-to-date start has nothing to save, so it plays also when the disk is full.
+    std::filesystem::create_symlink("/dev/full", folder / "data/Preferences.json.tmp");
     EXPECT_THAT(RunSample(arguments), AllOf(plays, ContainsRegex("local version +1.0.1.0, from the patch"),
                                             HasSubstr("reported at an earlier start"), Not(HasSubstr("正在下载"))));
 }

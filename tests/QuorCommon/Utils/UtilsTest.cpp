@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Waits.h"
 #include "Host/System/DateTime.h"
+#include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorCommon/Utils/CommonUtils.h"
@@ -12,6 +13,7 @@
 #include "QuorCommon/Utils/StringUtils.h"
 #include "QuorCommon/Utils/TimeSpanUtils.h"
 #include "Support/EngineTest.h"
+#include "Support/Outage.h"
 
 namespace QuorCommon {
 namespace {
@@ -67,6 +69,10 @@ TEST_F(UtilsTest, HashesOfBytesAndFilesAreTheStandardOnes) {
     EXPECT_EQ(CommonUtils::ComputeHash(folder.Path()), "");
     EXPECT_EQ(CommonUtils::ComputeHash(folder / "file/below"), "");
     EXPECT_EQ(CommonUtils::ComputeHash(folder / std::string(300, 'n')), "");
+
+    // A file that is there but cannot be reached just now has no hash, not the one of a missing file.
+    const Support::Outage outage(folder / "file");
+    EXPECT_THROW(CommonUtils::ComputeHash(folder / "file"), Host::IoError);
 }
 
 TEST_F(UtilsTest, ListHelpersKeepTheirOrders) {

@@ -1,11 +1,13 @@
 #include "Host/Engine/Device.h"
 #include "Host/Engine/Preferences.h"
 #include "Host/Mobile/ProtectedStorage.h"
+#include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
 #include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/SDKTest.h"
+#include "Support/Outage.h"
 
 namespace QuorPlatform {
 namespace {
@@ -178,6 +180,21 @@ TEST_F(FirebaseChannelTest, OnlyReturnCode201ForgetsTheGuest) {
     }
     EXPECT_THAT(tips, ElementsAre(104, -1, 201));
     EXPECT_THAT(TakePosts(), AllOf(SizeIs(5), Each(Key(StartsWith("/account/")))));
+}
+
+TEST_F(FirebaseChannelTest, AGuestThatCannotBeReadJustNowIsNeitherReplacedNorLost) {
+    const auto channel = StartAsGuest();
+    FirebaseChannel::SetVexaGuestAccount("GUEST_1");
+    FirebaseChannel::SetVexaGuestPass("SECRET-g");
+    Answer({{"/account/touristsRegister", {NewGuest}}, {"/account/login", {AcceptedLogin}}});
+    {
+        const Support::Outage outage(options.PersistentDataPath + "/ProtectedStorage");
+        EXPECT_THROW(Finish(channel->Login()), Host::IoError);
+    }
+    EXPECT_THAT(TakePosts(), IsEmpty());
+    EXPECT_NE(Finish(channel->Login()), nullptr);
+    EXPECT_THAT(TakePosts(), ElementsAre(Key("/account/login")));
+    EXPECT_EQ(StoredGuest(), "GUEST_1/SECRET-g");
 }
 
 TEST_F(FirebaseChannelTest, ANewGuestIsKeptAlsoWhenItCannotBeReported) {
