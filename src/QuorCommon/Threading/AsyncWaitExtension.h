@@ -24,9 +24,10 @@ struct [[nodiscard]] WaitForSecondCustomRunner {
 /// When the runner is active and enabled as the wait begins, the waiter is never resumed once the runner is destroyed
 /// or its scene object deactivated, so a component's coroutine may go on using `this` afterwards.
 ///
-/// With any other runner the wait is warned about and is an ordinary one, which resumes even after the runner is gone:
-/// test a `Ref` to it then. That is always so in `Awake`, which runs before the component is enabled, and in
-/// `OnDisable` and `OnDestroy`. Begin the wait in `OnEnable` or `Start`.
+/// With a runner that is gone already the waiter is never resumed. With any other the wait is warned about and is an
+/// ordinary one, which resumes even after the runner is gone: test a `Ref` to it then. That is always so in `Awake`,
+/// which runs before the component is enabled, and in `OnDisable` and `OnDestroy`. Begin the wait in `OnEnable` or
+/// `Start`.
 class AsyncWaitExtension {
 public:
     static WaitForUpdateCustomRunner WaitForUpdate(Ref<Host::Component> runner) { return {runner}; }

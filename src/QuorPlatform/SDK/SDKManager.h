@@ -19,7 +19,8 @@ namespace QuorPlatform {
 /// `Init` makes, drives the channel each frame and hands it the Android side's engine messages.
 ///
 /// No wait has a time-out, since the player may take any time. An operation whose wait a newer one of the same kind
-/// replaces ends with a `Host::CancelledError`. A failure of the channel is the failure of the task.
+/// replaces ends with a `Host::CancelledError`, unless the channel has ended it as failed first. A failure of the
+/// channel is the failure of the task.
 class SDKManager final : public Host::Component {
 public:
     static constexpr char SceneObjectName[] = "SDKManager";
@@ -61,7 +62,7 @@ public:
     /// does not ask again: it ends with a `Host::CancelledError`, unless an account has come.
     static Task<> Login(bool isSwitch = false);
 
-    /// Asks the channel until it agrees, and clears the account.
+    /// Asks the channel until it agrees, and clears the account. Without an account it does nothing, except on PlayFab.
     static Task<> Logout();
 
     // Without an account these give false.
@@ -70,7 +71,8 @@ public:
 
     static Task<bool> ShareImage(std::vector<std::string> paramList);
 
-    /// Gives up waiting for a login and a payment, by answering both with "-1".
+    /// Gives up waiting for a login and a payment, by answering both with "-1". What waits for another message goes on
+    /// waiting: a Google sign-in, every wait on Bilibili, and a payment on 9game.
     static void OnFinishCallBack();
 
     static void SubmitSDKData(const std::optional<CommonSDKSubmitData>& data);
