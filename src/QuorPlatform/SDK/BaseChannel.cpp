@@ -54,10 +54,14 @@ Task<UserLoginApproach> BaseChannel::AskForApproach() {
     const auto self = shared_from_this();
     const std::uint64_t ask = ++_askCount;
     const UserLoginApproach approach = co_await Host::Require(WaitUserChoose, "WaitUserChoose")();
+    RequireNotOvertaken(ask);
+    co_return approach;
+}
+
+void BaseChannel::RequireNotOvertaken(std::uint64_t ask) const {
     if (ask != _askCount) {
         throw Host::CancelledError("A newer login replaced this one");
     }
-    co_return approach;
 }
 
 void BaseChannel::ThrowUnknownApproach(UserLoginApproach approach) {

@@ -78,6 +78,12 @@ protected:
     /// `Host::CancelledError`, so that the older login cannot replace the newer one at the channel.
     Task<UserLoginApproach> AskForApproach();
 
+    /// The number of the latest `AskForApproach`, for a login that waits for more before it goes to the channel.
+    std::uint64_t LatestAsk() const { return _askCount; }
+
+    /// Raises the `Host::CancelledError` of a login whose `ask` a newer one has overtaken.
+    void RequireNotOvertaken(std::uint64_t ask) const;
+
     [[noreturn]] static void ThrowUnknownApproach(UserLoginApproach approach);
 
     /// The list's first texts as arguments. A shorter list raises a `Host::RangeError`.

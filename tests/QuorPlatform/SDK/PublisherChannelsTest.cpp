@@ -52,6 +52,28 @@ TEST_F(U8ChannelTest, APlatformLoginIsHandedToTheSdkWhoseAnswerIsTheAccount) {
     EXPECT_EQ(channel->Channel(), ChannelType::Vexa);
 }
 
+TEST_F(U8ChannelTest, AnAccountFormThatANewerLoginHasOvertakenGoesNoFurther) {
+    const auto channel = Start<U8Channel>();
+    const Host::TaskSource<std::optional<VexaLoginUserInput>> slowForm;
+    channel->StartVexaLogin = [&] { return slowForm.GetTask(); };
+    Answer({{"/account/login", {AcceptedLogin}}});
+    choice = Approach::VexaAccount;
+    const auto older = SDKManager::Login();
+    RunFrames();
+    choice = Approach::U8;
+    const auto newer = SDKManager::Login();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Login()"));
+
+    slowForm.SetResult(typed);
+    RunUntil([&] { return older.IsDone(); });
+    EXPECT_THROW(older.Result(), Host::CancelledError);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    u8->ReportLogin({.IsSuccess = true, .UserId = "u1", .Token = "SECRET-1"});
+    Finish(newer);
+    EXPECT_EQ(SignedIn(), "u1/SECRET-1");
+}
+
 TEST_F(U8ChannelTest, AFailedSdkLoginIsAskedForAgainAndASwitchReplacesTheAccount) {
     const auto channel = Start<U8Channel>();
     choice = Approach::U8;

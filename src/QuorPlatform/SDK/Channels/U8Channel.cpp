@@ -99,6 +99,7 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::Login() {
 
 Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
     const auto self = shared_from_this();
+    const std::uint64_t ask = LatestAsk();
     const auto login = co_await LogInThroughForm(StartVexaLogin, "StartVexaLogin");
     if (!login) {
         co_return nullptr;
@@ -107,6 +108,7 @@ Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
     if (!login->Account) {
         co_return nullptr;
     }
+    RequireNotOvertaken(ask);  // The form and the platform may have taken longer than a newer login.
     co_return AccountOf(co_await _Login([&] {
         Sdk()->CallSpecialFunc("phone_login_result",
                                {{"gameUid", login->Output.userId}, {"phoneNum", login->Output.phone}});
