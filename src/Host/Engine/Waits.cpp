@@ -18,7 +18,9 @@ bool WaitSeconds::IsOver() noexcept {
 
 bool WaitUntil::IsOver() noexcept {
     try {
-        return _condition();
+        // The waiting coroutine keeps this wait, and so the condition, until it resumes. A count of references for
+        // each call would cost a frame with many waits a third more.
+        return Detail::Uncounted::Call(Require(_condition, "The callback"));
     } catch (...) {
         _failure = std::current_exception();
         return true;

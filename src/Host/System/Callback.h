@@ -31,8 +31,8 @@ concept OutlastsTheCall = requires(const Result& task, std::shared_ptr<const voi
 /// Calls without holding on to the object, for a holder that keeps the callback set and unchanged through the call.
 struct Uncounted {
     template <class Signature, class... Args>
-    static void Call(const Callback<Signature>& callback, Args&&... args) {
-        callback._target->Call(callback._target, std::forward<Args>(args)...);
+    static decltype(auto) Call(const Callback<Signature>& callback, Args&&... args) {
+        return callback._target->Call(callback._target, std::forward<Args>(args)...);
     }
 };
 
