@@ -1,0 +1,43 @@
+// The platform server of the first program: it knows that program's client and answers its requests.
+//
+//     platform-server [PROGRAM [ARGS...]]
+//
+// With a program, it runs it with the server's address as its last argument and ends with its exit status. Without
+// one, it prints the address and serves until it is interrupted.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "StandIns/PlatformServer.h"
+
+int main(int argc, char** argv) {
+    const StandIns::PlatformServer server(
+        {.ClientId = "first-program", .ClientSecret = "5f1c9a0e7b3d4c2a8e6f0b1d9c7a5e3f", .Account = "", .Password = ""});
+    std::string url = server.Url();
+    if (argc < 2) {
+        std::cout << url << std::endl;
+        while (true) {
+            pause();
+        }
+    }
+    std::vector<char*> arguments(argv + 1, argv + argc);
+    arguments.push_back(url.data());
+    arguments.push_back(nullptr);
+    pid_t program = 0;
+    if (const int error = posix_spawnp(&program, arguments[0], nullptr, nullptr, arguments.data(), environ); error != 0) {
+        std::cerr << "platform-server: cannot run " << arguments[0] << '\n';
+        return EXIT_FAILURE;
+    }
+    int status = 0;
+    if (waitpid(program, &status, 0) != program || !WIFEXITED(status)) {
+        std::cerr << "platform-server: " << arguments[0] << " did not end by itself\n";
+        return EXIT_FAILURE;
+    }
+    return WEXITSTATUS(status);
+}
