@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <regex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -119,12 +120,30 @@ double PeakMemoryGrowth(const std::function<void()>& action) {
 
 /// Prints each figure whose title matches the pattern, if one is given, as a row of a Markdown table.
 int main(int argc, char** argv) {
-    const std::regex pattern(argc > 1 ? argv[1] : "", std::regex::icase);
+    constexpr int WrongUse = 2;
+    const std::string given = argc > 1 ? argv[1] : "";
+    std::vector<const Bench::Row*> rows;
+    try {
+        const std::regex pattern(given, std::regex::icase);
+        for (const Bench::Row& row : Bench::Rows()) {
+            if (std::regex_search(row.Title, pattern)) {
+                rows.push_back(&row);
+            }
+        }
+    } catch (const std::regex_error& error) {
+        fmt::print(stderr, "quor-bench: \"{}\" is no regular expression: {}\n", given, error.what());
+        return WrongUse;
+    }
+    if (rows.empty()) {
+        fmt::print(stderr, "quor-bench: no row's title matches \"{}\"\n", given);
+        return WrongUse;
+    }
+
     Host::Log::SetPrinting(false);
     fmt::print("| {:<84} | figure | at most |        |\n|{:-<86}|-------:|--------:|--------|\n", "what", "");
-    for (const Bench::Row& row : Bench::Rows()) {
-        if (std::regex_search(row.Title, pattern) && !Bench::PrintInOwnProcess(row)) {
-            fmt::print(stderr, "Could not measure: {}\n", row.Title);
+    for (const Bench::Row* row : rows) {
+        if (!Bench::PrintInOwnProcess(*row)) {
+            fmt::print(stderr, "Could not measure: {}\n", row->Title);
             return EXIT_FAILURE;
         }
     }

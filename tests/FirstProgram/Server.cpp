@@ -17,8 +17,10 @@
 #include "StandIns/PlatformServer.h"
 
 int main(int argc, char** argv) {
-    const StandIns::PlatformServer server(
-        {.ClientId = "first-program", .ClientSecret = "5f1c9a0e7b3d4c2a8e6f0b1d9c7a5e3f", .Account = "", .Password = ""});
+    const StandIns::PlatformServer server({.ClientId = "first-program",
+                                           .ClientSecret = "5f1c9a0e7b3d4c2a8e6f0b1d9c7a5e3f",
+                                           .Account = "",
+                                           .Password = ""});
     std::string url = server.Url();
     if (argc < 2) {
         std::cout << url << std::endl;
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
     arguments.push_back(url.data());
     arguments.push_back(nullptr);
     pid_t program = 0;
-    if (const int error = posix_spawnp(&program, arguments[0], nullptr, nullptr, arguments.data(), environ); error != 0) {
+    if (const int error = posix_spawnp(&program, arguments[0], nullptr, nullptr, arguments.data(), environ);
+        error != 0) {
         std::cerr << "platform-server: cannot run " << arguments[0] << '\n';
         return EXIT_FAILURE;
     }
