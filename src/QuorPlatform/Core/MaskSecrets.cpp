@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -55,9 +56,9 @@ constexpr std::string_view Separators = ":=>";
 /// JSON that lies in more strings than this is not read, since each of them may double what is written back.
 constexpr int MaxDepth = 8;
 
-/// A text whose escapes still hide escapes after this many readings is cut where they begin, since each reading
-/// costs a pass over the text.
-constexpr int MaxReadings = 16;
+/// A text that reads in more ways than this, once its escapes are decoded, is cut where they begin, and a key that
+/// does counts as a secret's: each reading costs a pass over the text.
+constexpr std::size_t MaxReadings = 16;
 
 bool EndsIn(std::string_view text, std::string_view name) {
     return text.size() >= name.size() && std::ranges::equal(text.substr(text.size() - name.size()), name, {}, Lower);
@@ -125,20 +126,23 @@ bool HasEscapes(std::string_view text) {
     return false;
 }
 
+/// The two kinds of escapes that a reader of the log decodes. Either may be written inside the other.
+enum class EscapeKind { Json, Percent };
+
 struct Escape {
     char Byte;
     std::size_t Length;
 };
 
-/// The escape at `at`, as a decoder of addresses and the JSON reader read it; a byte that is none stands for itself.
-/// What is not ASCII counts as one byte, since no name holds it.
-Escape EscapeAt(std::string_view text, std::size_t at) {
+/// The escape of that kind at `at`, as the JSON reader or a decoder of addresses reads it; a byte that starts none
+/// stands for itself. What is not ASCII counts as one byte, since no name holds it.
+Escape EscapeAt(std::string_view text, std::size_t at, EscapeKind kind) {
     constexpr char NotAscii = '\x80';
-    if (text[at] == '%') {
+    if (kind == EscapeKind::Percent && text[at] == '%') {
         if (const int byte = HexAt(text, at + 1, 2); byte >= 0) {
             return {static_cast<char>(byte), 3};
         }
-    } else if (text[at] == '\\' && at + 1 < text.size()) {
+    } else if (kind == EscapeKind::Json && text[at] == '\\' && at + 1 < text.size()) {
         const char next = text[at + 1];
         if (next == 'u') {
             if (const int unit = HexAt(text, at + 2, 4); unit >= 0) {
@@ -153,40 +157,80 @@ Escape EscapeAt(std::string_view text, std::size_t at) {
     return {text[at], 1};
 }
 
-/// A text with its escapes read some times over, and where each of its bytes ends in the text as written.
+/// A text with some of its escapes decoded, and where each of its bytes ends in the text as written.
 struct Reading {
     std::string Text;
     std::vector<std::size_t> Ends;
 
-    /// Reads each escape once more. False when there was none.
-    bool ReadOnce() {
-        std::string read;
-        std::vector<std::size_t> ends;
-        read.reserve(Text.size());
-        ends.reserve(Text.size());
-        for (std::size_t at = 0; at < Text.size();) {
-            const auto [byte, length] = EscapeAt(Text, at);
-            read += byte;
-            ends.push_back(Ends[at + length - 1]);
-            at += length;
-        }
-        if (read.size() == Text.size()) {
-            return false;
-        }
-        Text = std::move(read);
-        Ends = std::move(ends);
-        return true;
+    static Reading Of(std::string_view text) {
+        Reading reading{std::string(text), std::vector<std::size_t>(text.size())};
+        std::iota(reading.Ends.begin(), reading.Ends.end(), 1);
+        return reading;
     }
 
-    /// Where in the text as written the first escape that is left begins; None when none is.
-    std::size_t StartOfEscape() const {
-        std::size_t at = 0;
-        while (at < Text.size() && EscapeAt(Text, at).Length == 1) {
-            ++at;
+    /// The reading with each escape of that kind decoded once more; none when it has none.
+    std::optional<Reading> ReadOnce(EscapeKind kind) const {
+        const char start = kind == EscapeKind::Json ? '\\' : '%';
+        Reading read;
+        std::size_t copied = 0;
+        for (std::size_t at = Text.find(start); at != None; at = Text.find(start, at)) {
+            const auto [byte, length] = EscapeAt(Text, at, kind);
+            if (length == 1) {
+                ++at;
+                continue;
+            }
+            read.Append(*this, copied, at);
+            read.Text += byte;
+            read.Ends.push_back(Ends[at + length - 1]);
+            copied = at += length;
         }
-        return at == Text.size() ? None : at == 0 ? 0 : Ends[at - 1];
+        if (copied == 0) {
+            return std::nullopt;
+        }
+        read.Append(*this, copied, Text.size());
+        return read;
+    }
+
+private:
+    void Append(const Reading& other, std::size_t from, std::size_t to) {
+        Text.append(other.Text, from, to - from);
+        Ends.insert(Ends.end(), other.Ends.begin() + from, other.Ends.begin() + to);
     }
 };
+
+enum class Search { Found, NotFound, TooManyReadings };
+
+/// Shows `visit` each reading of the text that decoding its escapes a layer at a time gives, the JSON ones or the
+/// percent ones at each step, until it returns true.
+template <class Visit>
+Search SearchReadings(std::string_view text, const Visit& visit) {
+    std::vector<Reading> pending = {Reading::Of(text)};
+    std::vector<std::size_t> seen;
+    while (!pending.empty()) {
+        const Reading reading = std::move(pending.back());
+        pending.pop_back();
+        for (const EscapeKind kind : {EscapeKind::Json, EscapeKind::Percent}) {
+            auto read = reading.ReadOnce(kind);
+            if (!read) {
+                continue;
+            }
+            // Decoding one kind and then the other often gives what the other order gives.
+            const std::size_t hash = std::hash<std::string>()(read->Text);
+            if (std::ranges::find(seen, hash) != seen.end()) {
+                continue;
+            }
+            if (seen.size() == MaxReadings) {
+                return Search::TooManyReadings;
+            }
+            seen.push_back(hash);
+            if (visit(*read)) {
+                return Search::Found;
+            }
+            pending.push_back(*std::move(read));
+        }
+    }
+    return Search::NotFound;
+}
 
 /// Where a text that is not JSON is cut: after its first secret's name, or after a "sign" key before it.
 struct Cut {
@@ -209,19 +253,26 @@ Cut CutInAnySpelling(std::string_view text) {
     if (!HasEscapes(text)) {
         return cut;
     }
-    Reading reading{std::string(text), std::vector<std::size_t>(text.size())};
-    std::iota(reading.Ends.begin(), reading.Ends.end(), 1);
-    for (int count = 1; reading.ReadOnce(); ++count) {
-        const Cut read = CutOf(reading.Text);
-        if (read.At != None) {
+    const Search search = SearchReadings(text, [&](const Reading& reading) {
+        if (const Cut read = CutOf(reading.Text); read.At != None) {
             cut.At = std::min(cut.At, reading.Ends[read.At - 1]);
             cut.IsBeforeValue |= read.IsBeforeValue;
         }
-        if (const std::size_t escape = count == MaxReadings ? reading.StartOfEscape() : None; escape != None) {
-            return {std::min(cut.At, escape), true};
-        }
+        return false;
+    });
+    if (search == Search::TooManyReadings) {
+        return {std::min(cut.At, text.find_first_of("%\\")), true};
     }
     return cut;
+}
+
+/// Whether a key is a secret's as it stands or in some reading of its escapes: a key of JSON may carry a form's.
+bool IsSecretInAnySpelling(std::string_view key) {
+    if (IsSecretKey(key)) {
+        return true;
+    }
+    return HasEscapes(key) &&
+           SearchReadings(key, [](const Reading& reading) { return IsSecretKey(reading.Text); }) != Search::NotFound;
 }
 
 bool IsJson(std::string_view text) {
@@ -287,9 +338,9 @@ KeyKind KindOf(std::string_view quotedKey, bool mayHoldName) {
     const bool isEscaped = mayHoldName && quotedKey.find('\\') != None;
     const std::string decoded = isEscaped ? Host::Json::Read<std::string>(quotedKey) : std::string();
     const std::string_view key = isEscaped ? std::string_view(decoded) : quotedKey.substr(1, quotedKey.size() - 2);
-    return mayHoldName && IsSecretKey(key)          ? KeyKind::Secret
-           : Host::EqualsIgnoringCase(key, SignKey) ? KeyKind::Sign
-                                                    : KeyKind::Other;
+    return mayHoldName && IsSecretInAnySpelling(key) ? KeyKind::Secret
+           : Host::EqualsIgnoringCase(key, SignKey)  ? KeyKind::Sign
+                                                     : KeyKind::Other;
 }
 
 /// None when there is nothing to hide. `depth` counts the JSON strings around the text.

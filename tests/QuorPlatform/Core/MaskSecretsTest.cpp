@@ -1,6 +1,8 @@
 #include "QuorPlatform/Core/MaskSecrets.h"
 
+#include <optional>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -33,7 +35,7 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
         // Keys as the JSON reader reads them, and a "sign" that holds what it would hide.
         {R"({"\u0074oken":"S","pass\u0077ord":"S","\u0061":1})",
          R"({"\u0074oken":***,"pass\u0077ord":***,"\u0061":1})"},
-        {R"({"Sign":"a","token":"b"})", R"({"Sign":***,"token":***})"},
+        {R"({"Sign":"a","token":"b","pass%77ord":"c"})", R"({"Sign":***,"token":***,"pass%77ord":***})"},
         {R"({"sign":{"token":"S"},"a":1})", R"({"sign":***,"a":1})"},
         {R"({"sign":[1,"{\"token\":\"S\"}"]})", R"({"sign":***})"},
     };
@@ -82,35 +84,46 @@ TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
     }
 }
 
-/// Every text that a reader of the log can make of `text`, reading the escapes of JSON strings and of addresses once
-/// more each time.
-std::vector<std::string> Readings(std::string text) {
-    const auto isHex = [&](std::size_t at) {
-        return at + 2 <= text.size() && std::isxdigit(static_cast<unsigned char>(text[at])) != 0 &&
-               std::isxdigit(static_cast<unsigned char>(text[at + 1])) != 0;
+/// `text` with each escape decoded once more: those of addresses ("%74"), or else those of JSON strings ("\u0074").
+std::string ReadOnce(const std::string& text, bool isPercent) {
+    const auto byte = [&](std::size_t at) -> std::optional<char> {
+        if (at + 2 > text.size() || std::isxdigit(static_cast<unsigned char>(text[at])) == 0 ||
+            std::isxdigit(static_cast<unsigned char>(text[at + 1])) == 0) {
+            return std::nullopt;
+        }
+        return static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16));
     };
-    const auto byte = [&](std::size_t at) { return static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16)); };
-    std::vector<std::string> readings = {text};
-    for (;;) {
-        std::string read;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (text[at] == '%' && isHex(at + 1)) {
-                read += byte(at + 1);
-                at += 2;
-            } else if (text.compare(at, 4, R"(\u00)") == 0 && isHex(at + 4)) {
-                read += byte(at + 4);
-                at += 5;
-            } else if (text[at] == '\\' && at + 1 < text.size()) {
-                read += text[++at];
-            } else {
-                read += text[at];
+    std::string read;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isPercent && text[at] == '%' && byte(at + 1)) {
+            read += *byte(at + 1);
+            at += 2;
+        } else if (!isPercent && text.compare(at, 4, R"(\u00)") == 0 && byte(at + 4)) {
+            read += *byte(at + 4);
+            at += 5;
+        } else if (!isPercent && text[at] == '\\' && at + 1 < text.size()) {
+            read += text[++at];
+        } else {
+            read += text[at];
+        }
+    }
+    return read;
+}
+
+/// Every text that a reader of the log can make of `text` by decoding its escapes a layer at a time, whichever kind is
+/// the outer.
+std::set<std::string> Readings(const std::string& text) {
+    std::set<std::string> readings = {text};
+    for (std::vector<std::string> pending = {text}; !pending.empty();) {
+        const std::string reading = std::move(pending.back());
+        pending.pop_back();
+        for (const bool isPercent : {false, true}) {
+            if (std::string read = ReadOnce(reading, isPercent); readings.insert(read).second) {
+                pending.push_back(std::move(read));
             }
         }
-        if (read == text) {
-            return readings;
-        }
-        readings.push_back(text = std::move(read));
     }
+    return readings;
 }
 
 /// Texts that hold a secret under a secret key, each in a random spelling and place: JSON, forms, addresses, markup
@@ -226,7 +239,7 @@ private:
 
     /// The secret under a secret key, as a member of a JSON object.
     std::string Secret() {
-        const std::string key = String(SecretKey());
+        const std::string key = String(Chance(20) ? Percent(SecretKey(), 25) : SecretKey());
         switch (_random() % 3) {
             case 0:
                 return key + ':' + String(_secret);
