@@ -388,7 +388,8 @@ private:
         for (at = SkipSpace(_json, at + 1); _json[at] != '}'; at = AfterComma(at)) {
             const std::size_t keyEnd = EndOfString(_json, at);
             const std::size_t value = SkipSpace(_json, SkipSpace(_json, keyEnd) + 1);
-            switch (KindOf(_json.substr(at, keyEnd - at), MayHoldName(at, keyEnd))) {
+            const bool mayHoldName = MayHoldName(at, keyEnd);
+            switch (KindOf(_json.substr(at, keyEnd - at), mayHoldName)) {
                 case KeyKind::Secret:
                     at = EndOfValue(_json, value);
                     Replace(value, at, Mask);
@@ -399,11 +400,17 @@ private:
                     const std::size_t start = _masked.size();
                     Copy(at = Value(value));
                     std::erase_if(_signs, [&](const auto& sign) { return sign.first >= start; });
-                    _signs.emplace_back(start, _masked.size());
+                    if (_hasSecret) {
+                        _masked.replace(start, None, Mask);
+                    } else {
+                        _signs.emplace_back(start, _masked.size());
+                    }
                     break;
                 }
                 case KeyKind::Other:
-                    String(at);
+                    if (mayHoldName) {
+                        MaskString(at, keyEnd);
+                    }
                     at = Value(value);
             }
         }
@@ -418,14 +425,17 @@ private:
 
     std::size_t String(std::size_t at) {
         const std::size_t end = EndOfString(_json, at);
-        const std::string_view quoted = _json.substr(at, end - at);
         if (MayHoldName(at, end)) {
-            if (const auto inner = MaskText(Host::Json::Read<std::string>(quoted), _depth + 1)) {
-                Replace(at, end, Host::Json::Write(*inner));
-                _hasSecret = true;
-            }
+            MaskString(at, end);
         }
         return end;
+    }
+
+    void MaskString(std::size_t at, std::size_t end) {
+        if (const auto inner = MaskText(Host::Json::Read<std::string>(_json.substr(at, end - at)), _depth + 1)) {
+            Replace(at, end, Host::Json::Write(*inner));
+            _hasSecret = true;
+        }
     }
 
     /// Whether a secret's name may lie in the string between `start` and `end`, in some spelling. Strings come in
