@@ -7,7 +7,6 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
-#include "QuorPlatform/Core/MaskSecrets.h"
 #include "QuorPlatform/Core/RetCodeTranslators.h"
 #include "QuorPlatform/Core/Sign.h"
 #include "QuorPlatform/PlatformTest.h"
@@ -290,60 +289,6 @@ TEST_F(RequestTest, TheSamplesServerSellsOnlyToItsOwnClientAndAccount) {
     const auto order = Finish(PlatformInterface::CreatePayOrder(Finish(LogIn()).userId, "gems", "ali", 1, 0, ""));
     EXPECT_EQ(Finish(PlatformInterface::AliPayUnifiedorder(order.order_uid)).retCode, 0);
     EXPECT_EQ(Finish(PlatformInterface::AliPayUnifiedorder("other")).retCode, 103);
-}
-
-TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
-    const std::pair<std::string, std::string> cases[] = {
-        {R"({"password":"a","newPassword":"b","token":"c","userToken":"d","thirdToken":"e","openKey":"f","pfkey":"g"})",
-         R"({"password":***,"newPassword":***,"token":***,"userToken":***,"thirdToken":***,"openKey":***,"pfkey":***})"},
-        {R"({"verCode":"1","verifyCode":2,"retCode":3})", R"({"verCode":***,"verifyCode":***,"retCode":3})"},
-        {R"({"idCard":"1","idNum":"2","cardValue":"3","isBindIdCard":1})",
-         R"({"idCard":***,"idNum":***,"cardValue":***,"isBindIdCard":1})"},
-        {R"({"sign":"a","token":"b","design":"c"})", R"({"sign":***,"token":***,"design":"c"})"},
-        {R"({"sign":"a","retDes":"The token has expired"})", R"({"sign":"a","retDes":"The token has expired"})"},
-        {R"({"TOKEN":-12.5e3,"PassWord":null,"a":1})", R"({"TOKEN":***,"PassWord":***,"a":1})"},
-        {"{\"token\" \t:\r\n \"a b\",\"b\":2}", "{\"token\" \t:\r\n ***,\"b\":2}"},
-        {R"({"token":"a\",\"b}\\","c":"\\"})", R"({"token":***,"c":"\\"})"},
-        {R"([{"token":{"a":["}",1],"b":2},"c":3}])", R"([{"token":***,"c":3}])"},
-        {R"({"a":"token","tokens":"b","c":["password","d"]})", R"({"a":"token","tokens":"b","c":["password","d"]})"},
-    };
-    for (auto [plain, masked] : cases) {
-        for (int depth = 0; depth < 5; ++depth) {
-            EXPECT_EQ(MaskSecrets(plain), masked);
-            plain = R"({"data":)" + Host::Json::Write(plain) + '}';
-            masked = R"({"data":)" + Host::Json::Write(masked) + '}';
-        }
-    }
-}
-
-TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"<html>Bad Gateway", "<html>Bad Gateway"},
-        {"{'a':1,'token':'S'}", "{'a':1,'token***"},
-        {"a=1&userToken=S&password=S", "a=1&userToken***"},
-        {"<IDNUM>S</IDNUM>", "<IDNUM***"},
-        {R"({"token":"a"b,S"})", R"({"token***)"},
-        {"<p>{&quot;password&quot;:&quot;S&quot;}", "<p>{&quot;password***"},
-        {R"({"sign":"S","password":"S)", R"({"sign"***)"},
-        // The same inside a text of well-formed JSON.
-        {R"({"data":"{\"token\":\"a\"b,S\"}","b":1})", R"({"data":"{\"token***","b":1})"},
-        {R"({"url":"http://a/?token=S","b":1})", R"({"url":"http://a/?token***","b":1})"},
-        {R"("{\u0022token\u0022:\u0022S\u005c\u0022,S\u0022,\u0022b\u0022:1}")", R"("{\"token\":***,\"b\":1}")"},
-    };
-    for (const auto& [plain, masked] : cases) {
-        EXPECT_EQ(MaskSecrets(plain), masked);
-    }
-
-    std::string deep = R"({"token":"#"})";
-    for (int depth = 0; depth < 100; ++depth) {  // These escapes do not double at each level, as ours would.
-        deep = '"' + Host::ReplaceAll(Host::ReplaceAll(deep, "\\", "\\u005c"), "\"", "\\u0022") + '"';
-    }
-    EXPECT_THAT(MaskSecrets(deep), Not(HasSubstr("#")));
-
-    const std::string whole = Host::Json::Write(Host::Json::Write(R"({"token":"#\"#,#\\#","password":[1,"#"]})"));
-    for (std::size_t size = 0; size <= whole.size(); ++size) {
-        EXPECT_THAT(MaskSecrets(whole.substr(0, size)), Not(HasSubstr("#")));
-    }
 }
 
 TEST_F(RequestTest, ADescriptionIsReadInTheGamesLanguage) {

@@ -1,0 +1,301 @@
+#include "QuorPlatform/Core/MaskSecrets.h"
+
+#include <optional>
+#include <random>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "Host/System/Format.h"
+#include "Host/System/Json.h"
+#include "Host/System/Text.h"
+
+namespace QuorPlatform {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"password":"a","newPassword":"b","token":"c","userToken":"d","thirdToken":"e","openKey":"f","pfkey":"g"})",
+         R"({"password":***,"newPassword":***,"token":***,"userToken":***,"thirdToken":***,"openKey":***,"pfkey":***})"},
+        {R"({"verCode":"1","verifyCode":2,"retCode":3})", R"({"verCode":***,"verifyCode":***,"retCode":3})"},
+        {R"({"idCard":"1","idNum":"2","cardValue":"3","isBindIdCard":1})",
+         R"({"idCard":***,"idNum":***,"cardValue":***,"isBindIdCard":1})"},
+        {R"({"sign":"a","token":"b","design":"c"})", R"({"sign":***,"token":***,"design":"c"})"},
+        {R"({"sign":"a","retDes":"The token has expired"})", R"({"sign":"a","retDes":"The token has expired"})"},
+        {R"({"TOKEN":-12.5e3,"PassWord":null,"a":1})", R"({"TOKEN":***,"PassWord":***,"a":1})"},
+        {"{\"token\" \t:\r\n \"a b\",\"b\":2}", "{\"token\" \t:\r\n ***,\"b\":2}"},
+        {R"({"token":"a\",\"b}\\","c":"\\"})", R"({"token":***,"c":"\\"})"},
+        {R"([{"token":{"a":["}",1],"b":2},"c":3}])", R"([{"token":***,"c":3}])"},
+        {R"({"a":"token","tokens":"b","c":["password","d"]})", R"({"a":"token","tokens":"b","c":["password","d"]})"},
+        // Keys as the JSON reader reads them, and a "sign" that holds what it would hide.
+        {R"({"\u0074oken":"S","pass\u0077ord":"S","\u0061":1})",
+         R"({"\u0074oken":***,"pass\u0077ord":***,"\u0061":1})"},
+        {R"({"Sign":"a","token":"b","pass%77ord":"c"})", R"({"Sign":***,"token":***,"pass%77ord":***})"},
+        {R"({"sign":{"token":"S"},"a":1})", R"({"sign":***,"a":1})"},
+        {R"({"sign":[1,"{\"token\":\"S\"}"]})", R"({"sign":***})"},
+    };
+    for (auto [plain, masked] : cases) {
+        for (int depth = 0; depth < 5; ++depth) {
+            EXPECT_EQ(MaskSecrets(plain), masked);
+            plain = R"({"data":)" + Host::Json::Write(plain) + '}';
+            masked = R"({"data":)" + Host::Json::Write(masked) + '}';
+        }
+    }
+}
+
+TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<html>Bad Gateway", "<html>Bad Gateway"},
+        {"{'a':1,'token':'S'}", "{'a':1,'token***"},
+        {"a=1&userToken=S&password=S", "a=1&userToken***"},
+        {"<IDNUM>S</IDNUM>", "<IDNUM***"},
+        {R"({"token":"a"b,S"})", R"({"token***)"},
+        {"<p>{&quot;password&quot;:&quot;S&quot;}", "<p>{&quot;password***"},
+        {R"({"sign":"S","password":"S)", R"({"sign"***)"},
+        {"userToken|S", "userToken***"},
+        {"a=1&pass%77ord=S&token=S", "a=1&pass%77ord***"},
+        {R"(<p>{"\u0074oken":"S"})", R"(<p>{"\u0074oken***)"},
+        // The same inside a text of well-formed JSON.
+        {R"({"data":"{\"token\":\"a\"b,S\"}","b":1})", R"({"data":"{\"token***","b":1})"},
+        {R"({"url":"http://a/?token=S","b":1})", R"({"url":"http://a/?token***","b":1})"},
+        {R"({"back":"https%3A%2F%2Fh%2Fcb%3Ftoken%3DS"})", R"({"back":"https%3A%2F%2Fh%2Fcb%3Ftoken***"})"},
+        {R"({"body":"a%3D1%26password%3DS"})", R"({"body":"a%3D1%26password***"})"},
+        {R"({"a=1&token=S":1})", R"({"a=1&token***":1})"},
+        {R"("{\u0022token\u0022:\u0022S\u005c\u0022,S\u0022,\u0022b\u0022:1}")", R"("{\"token\":***,\"b\":1}")"},
+    };
+    for (const auto& [plain, masked] : cases) {
+        EXPECT_EQ(MaskSecrets(plain), masked);
+    }
+
+    std::string deep = R"({"token":"#"})";
+    for (int depth = 0; depth < 100; ++depth) {  // These escapes do not double at each level, as ours would.
+        deep = '"' + Host::ReplaceAll(Host::ReplaceAll(deep, "\\", "\\u005c"), "\"", "\\u0022") + '"';
+    }
+    EXPECT_THAT(MaskSecrets(deep), Not(HasSubstr("#")));
+
+    const std::string whole = Host::Json::Write(Host::Json::Write(R"({"token":"#\"#,#\\#","password":[1,"#"]})"));
+    for (std::size_t size = 0; size <= whole.size(); ++size) {
+        EXPECT_THAT(MaskSecrets(whole.substr(0, size)), Not(HasSubstr("#")));
+    }
+}
+
+/// `text` with each escape decoded once more: those of addresses ("%74"), or else those of JSON strings ("\u0074").
+std::string ReadOnce(const std::string& text, bool isPercent) {
+    const auto byte = [&](std::size_t at) -> std::optional<char> {
+        if (at + 2 > text.size() || std::isxdigit(static_cast<unsigned char>(text[at])) == 0 ||
+            std::isxdigit(static_cast<unsigned char>(text[at + 1])) == 0) {
+            return std::nullopt;
+        }
+        return static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16));
+    };
+    std::string read;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isPercent && text[at] == '%' && byte(at + 1)) {
+            read += *byte(at + 1);
+            at += 2;
+        } else if (!isPercent && text.compare(at, 4, R"(\u00)") == 0 && byte(at + 4)) {
+            read += *byte(at + 4);
+            at += 5;
+        } else if (!isPercent && text[at] == '\\' && at + 1 < text.size()) {
+            read += text[++at];
+        } else {
+            read += text[at];
+        }
+    }
+    return read;
+}
+
+/// Every text that a reader of the log can make of `text` by decoding its escapes a layer at a time, whichever kind is
+/// the outer.
+std::set<std::string> Readings(const std::string& text) {
+    std::set<std::string> readings = {text};
+    for (std::vector<std::string> pending = {text}; !pending.empty();) {
+        const std::string reading = std::move(pending.back());
+        pending.pop_back();
+        for (const bool isPercent : {false, true}) {
+            if (std::string read = ReadOnce(reading, isPercent); readings.insert(read).second) {
+                pending.push_back(std::move(read));
+            }
+        }
+    }
+    return readings;
+}
+
+/// Texts that hold a secret under a secret key, each in a random spelling and place: JSON, forms, addresses, markup
+/// and JSON cut short, one inside another, in strings of JSON and in the values of forms.
+class SecretTexts {
+public:
+    explicit SecretTexts(std::uint32_t seed) : _random(seed) {}
+
+    /// Makes a new secret, which the next text holds.
+    const std::string& NewSecret() {
+        _secret = "Q";
+        for (int letter = 0; letter < 10; ++letter) {
+            _secret += Letters[_random() % Letters.size()];
+        }
+        return _secret;
+    }
+
+    std::string Text() { return Holder(0); }
+
+private:
+    static constexpr std::string_view Letters = "GHJKMPVWXYZ23456789";  // No name can be spelt with these.
+    static constexpr int MaxDepth = 3;
+
+    bool Chance(unsigned percent) { return _random() % 100 < percent; }
+
+    template <class List>
+    auto Pick(const List& list) {
+        return list[_random() % std::size(list)];
+    }
+
+    /// The two hexadecimal digits of a byte, in either letter case.
+    std::string Hex(char byte) {
+        const std::string_view digits = Chance(50) ? "0123456789abcdef" : "0123456789ABCDEF";
+        const auto value = static_cast<unsigned char>(byte);
+        return {digits[value >> 4], digits[value & 15]};
+    }
+
+    /// The name of a secret in random letter case.
+    std::string SecretKey() {
+        static constexpr std::string_view Keys[] = {"password",   "newPassword", "token", "userToken",
+                                                    "thirdToken", "openKey",     "pfkey", "verCode",
+                                                    "verifyCode", "idCard",      "idNum", "cardValue"};
+        std::string key(Pick(Keys));
+        for (char& letter : key) {
+            if (Chance(30)) {
+                letter = static_cast<char>(letter ^ 0x20);
+            }
+        }
+        return key;
+    }
+
+    /// A string of JSON, some of whose letters are written as escapes.
+    std::string String(std::string_view text) {
+        const std::string written = Host::Json::Write(std::string(text));
+        std::string spelt;
+        for (std::size_t at = 0; at < written.size(); ++at) {
+            if (written[at] == '\\') {
+                const std::size_t length = written[at + 1] == 'u' ? 6 : 2;
+                spelt += written.substr(at, length);
+                at += length - 1;
+            } else if (std::isalpha(static_cast<unsigned char>(written[at])) != 0 && Chance(15)) {
+                spelt += R"(\u00)" + Hex(written[at]);
+            } else {
+                spelt += written[at];
+            }
+        }
+        return spelt;
+    }
+
+    /// A text as an address or a form carries it: all but letters and digits percent-encoded, and some letters too.
+    std::string Percent(std::string_view text, unsigned lettersPercent) {
+        std::string spelt;
+        for (const char byte : text) {
+            spelt += std::isalnum(static_cast<unsigned char>(byte)) != 0 && !Chance(lettersPercent)
+                         ? std::string(1, byte)
+                         : '%' + Hex(byte);
+        }
+        return spelt;
+    }
+
+    std::string Holder(int depth) {
+        switch (_random() % 6) {
+            case 0:
+            case 1:
+                return Json(depth);
+            case 2:
+                return Form(depth);
+            case 3:
+                return "https://h/cb?" + Form(depth);
+            case 4:
+                return '<' + SecretKey() + '>' + _secret + "</x>";
+            default: {
+                const std::string json = Json(depth);
+                const std::size_t secret = json.find(_secret);
+                return secret == std::string::npos || Chance(50) ? "<p>" + json
+                                                                 : json.substr(0, secret + _secret.size());
+            }
+        }
+    }
+
+    std::string Json(int depth) {
+        static constexpr std::string_view Others[] = {
+            R"("a":1)",         R"("design":"c")",     R"("isBindIdCard":1)", R"("retDes":"The token has expired")",
+            R"("sign":"0f3a")", R"("list":[1,"x",{}])"};
+        std::vector<std::string> members;
+        for (unsigned count = _random() % 3; members.size() < count;) {
+            members.emplace_back(Pick(Others));
+        }
+        Insert(members, depth < MaxDepth && Chance(60) ? Nested(depth) : Secret());
+        const std::string object = '{' + Host::Join(members, ",") + '}';
+        return Chance(20) ? "[1," + object + ']' : object;
+    }
+
+    /// The secret under a secret key, as a member of a JSON object.
+    std::string Secret() {
+        const std::string key = String(Chance(20) ? Percent(SecretKey(), 25) : SecretKey());
+        switch (_random() % 3) {
+            case 0:
+                return key + ':' + String(_secret);
+            case 1:
+                return key + ":[" + String(_secret) + ']';
+            default:
+                return key + R"(:{"v":)" + String(_secret) + '}';
+        }
+    }
+
+    /// Puts a member among the others, at a random place.
+    void Insert(std::vector<std::string>& members, std::string member) {
+        members.insert(members.begin() + static_cast<std::ptrdiff_t>(_random() % (members.size() + 1)),
+                       std::move(member));
+    }
+
+    /// A member whose value holds the secret further in, as JSON or as a text in a string; or whose key does.
+    std::string Nested(int depth) {
+        static constexpr std::string_view Keys[] = {"data", "sign", "back", "body", "a"};
+        const std::string key = String(Pick(Keys));
+        if (Chance(10)) {
+            return String(Holder(depth + 1)) + ":1";
+        }
+        return key + ':' + (Chance(40) ? Json(depth + 1) : String(Holder(depth + 1)));
+    }
+
+    std::string Form(int depth) {
+        static constexpr std::string_view Others[] = {"a=1", "b=x%20y", "c="};
+        static constexpr std::string_view Keys[] = {"data", "back", "q"};
+        std::vector<std::string> members;
+        for (unsigned count = _random() % 3; members.size() < count;) {
+            members.emplace_back(Pick(Others));
+        }
+        if (depth < MaxDepth && Chance(40)) {
+            const std::string key(Pick(Keys));
+            Insert(members, key + '=' + Percent(Holder(depth + 1), 10));
+        } else {
+            const std::string key = Percent(SecretKey(), 25);
+            Insert(members, key + '=' + Percent(_secret, 10));
+        }
+        return Host::Join(members, "&");
+    }
+
+    std::mt19937 _random;
+    std::string _secret;
+};
+
+TEST(MaskSecretsTest, NoSecretUnderASecretKeyIsLoggedWhateverItsSpellingAndPlace) {
+    SecretTexts texts(20'261'230);
+    for (int count = 0; count < 1000; ++count) {
+        const std::string& secret = texts.NewSecret();
+        const std::string text = texts.Text();
+        ASSERT_THAT(Readings(text), Contains(HasSubstr(secret))) << text;
+        EXPECT_THAT(Readings(MaskSecrets(text)), Each(Not(HasSubstr(secret)))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace QuorPlatform
