@@ -107,14 +107,10 @@ TEST_F(CustomLogHandlerTest, ASwitchThatCannotBeSavedJustNowIsNotMadeAndTheNextO
     const std::string file = options.PersistentDataPath + "/Preferences.json";
     CustomLogHandler::Init();
     CustomLogHandler::OpenLog(false);
-    const std::function<Support::Outage()> outages[] = {
-        [&] { return Support::Outage(file); },
-        [&] { return Support::Outage(file, Support::Outage::Kind::Unreadable); },
-    };
-    for (const auto& outage : outages) {
+    for (const auto kind : {Support::Outage::Kind::Unreachable, Support::Outage::Kind::Unreadable}) {
         Restart();
         {
-            const Support::Outage unavailable = outage();
+            const Support::Outage outage(file, kind);
             EXPECT_THROW(CustomLogHandler::OpenLog(true), Host::IoError);
         }
         EXPECT_FALSE(CustomLogHandler::IsLogOpen());
