@@ -95,8 +95,7 @@ Task<bool> ReportActivation() {
         PrintStep("activation", Format("failed with code {0}: {1}", report.RetCode(), report.RetDesc()));
         co_return false;
     }
-    Host::Preferences::SetInt(key, 1);
-    Host::Preferences::Save();
+    Host::Preferences::SetIntAndSave(key, 1);
     PrintStep("activation", "reported");
     co_return true;
 }

@@ -20,9 +20,6 @@ struct Installation {
     bool HasHandler = false;
 
     ~Installation() { isLogOpen = false; }
-
-    /// Gives whether that was a change.
-    bool SwitchLog(bool isOpen) { return isLogOpen.exchange(isOpen) != isOpen; }
 };
 
 /// Such as "[12-18 09:30:15:7] ": the millisecond has no leading zeros.
@@ -46,9 +43,11 @@ void CustomLogHandler::InitLogOpen() {
 }
 
 void CustomLogHandler::OpenLog(bool isOpen) {
-    if (Host::EngineState<Installation>().SwitchLog(isOpen)) {
-        Host::Preferences::SetInt(PlayerPrefs_IsLogOpen, isOpen ? 1 : 0);
-        Host::Preferences::Save();
+    Host::EngineState<Installation>();  // Made now, so that logging is switched off as the engine ends.
+    if (isOpen != isLogOpen) {
+        // Switched only once it is saved, so that a switch that cannot be saved just now is tried again.
+        Host::Preferences::SetIntAndSave(PlayerPrefs_IsLogOpen, isOpen ? 1 : 0);
+        isLogOpen = isOpen;
     }
 }
 

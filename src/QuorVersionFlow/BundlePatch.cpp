@@ -3,6 +3,7 @@
 #include "Host/System/Bytes.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Json.h"
+#include "Host/System/Text.h"
 #include "QuorVersionFlow/VersionFlow.h"
 
 namespace QuorCommon {
@@ -27,8 +28,16 @@ bool IsSafeName(std::string_view name) {
 
 }  // namespace
 
-BundlePatch BundlePatch::Parse(std::string_view text) {
+BundlePatch BundlePatch::Read(std::string_view text) {
     auto patch = Host::Json::Read<BundlePatch>(text);
+    if (patch.Version) {
+        patch.Version = std::string(Host::TrimPublished(*patch.Version));
+    }
+    return patch;
+}
+
+BundlePatch BundlePatch::Parse(std::string_view text) {
+    BundlePatch patch = Read(text);
     RequireSafeNames(patch.Items);
     return patch;
 }

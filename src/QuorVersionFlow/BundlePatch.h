@@ -25,6 +25,10 @@ struct BundleFileItem {
 
 /// The patch list of one version, the content of "Patch.json".
 struct BundlePatch {
+    /// Reads a list as it is stored, with its `Version` in the form in which a published version is compared. A text
+    /// that is no list raises a `FormatError`.
+    static BundlePatch Read(std::string_view text);
+
     /// Reads a list that is fit to be installed. Any other text raises a `FormatError`.
     static BundlePatch Parse(std::string_view text);
 

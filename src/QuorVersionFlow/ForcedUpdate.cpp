@@ -4,6 +4,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
+#include "Host/System/Text.h"
 #include "QuorCommon/Net/WebUtils.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorVersionFlow/VersionFlow.h"
@@ -40,7 +41,7 @@ Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen
             Host::Log::Info("get pkgUrl: " + fileUrl);
             const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
             Host::Log::Info("remote pkgUrl:" + text);
-            address = Host::TrimLineEnd(text);
+            address = Host::TrimPublished(text);
         }
         co_return address;
     } catch (...) {

@@ -8,7 +8,6 @@
 #include "Host/Engine/Engine.h"
 #include "Host/System/Files.h"
 #include "Host/System/Format.h"
-#include "Host/System/Json.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/FilePathUtils.h"
 #include "QuorVersionFlow/FileHashes.h"
@@ -63,7 +62,7 @@ std::string VersionFlow::LocalPatchPath() {
 }
 
 BundlePatch VersionFlow::ReadLocalPatchList() {
-    return Host::Json::Read<BundlePatch>(Host::Files::ReadText(LocalPatchPath()));
+    return BundlePatch::Read(Host::Files::ReadText(LocalPatchPath()));
 }
 
 void VersionFlow::UninstallPatch() {

@@ -8,6 +8,7 @@
 #include "Host/System/DateTime.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/Text.h"
 #include "QuorCommon/Net/WebUtils.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorCommon/Utils/DeviceEnvironment.h"
@@ -40,8 +41,9 @@ Task<std::optional<VersionObject>> FetchNewestVersion() {
     const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(url));
     Host::Log::Info("remote version:" + text);
 
+    // In the form that the patch list's version is read in too, since each address and comparison is made of it.
     std::optional<VersionObject> version;
-    Host::Log::Guard([&] { version.emplace(std::string(Host::TrimLineEnd(text))); });
+    Host::Log::Guard([&] { version.emplace(std::string(Host::TrimPublished(text))); });
     co_return version;
 }
 

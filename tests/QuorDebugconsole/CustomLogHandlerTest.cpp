@@ -103,6 +103,34 @@ TEST_F(CustomLogHandlerTest, TheSwitchIsSavedAtOnceAndSurvivesARestart) {
     EXPECT_EQ(Host::Preferences::GetInt("CustomLogHandler_IsLogOpen", -1), 0);
 }
 
+TEST_F(CustomLogHandlerTest, ASwitchThatCannotBeSavedJustNowIsNotMadeAndTheNextOneIsSaved) {
+    const std::string file = options.PersistentDataPath + "/Preferences.json";
+    CustomLogHandler::Init();
+    CustomLogHandler::OpenLog(false);
+    for (const auto kind : {Support::Outage::Kind::Unreachable, Support::Outage::Kind::Unreadable}) {
+        Restart();
+        {
+            const Support::Outage outage(file, kind);
+            EXPECT_THROW(CustomLogHandler::OpenLog(true), Host::IoError);
+        }
+        EXPECT_FALSE(CustomLogHandler::IsLogOpen());
+        CustomLogHandler::OpenLog(true);
+        EXPECT_TRUE(CustomLogHandler::IsLogOpen());
+        Restart();
+        CustomLogHandler::Init();
+        EXPECT_TRUE(CustomLogHandler::IsLogOpen());
+
+        std::filesystem::create_symlink("/dev/full", file + ".tmp");
+        EXPECT_THROW(CustomLogHandler::OpenLog(false), Host::IoError);
+        EXPECT_TRUE(CustomLogHandler::IsLogOpen());
+        std::filesystem::remove(file + ".tmp");
+        CustomLogHandler::OpenLog(false);
+        Restart();
+        CustomLogHandler::Init();
+        EXPECT_FALSE(CustomLogHandler::IsLogOpen());
+    }
+}
+
 TEST_F(CustomLogHandlerTest, AFailureIsReportedOnceHoweverOftenTheHandlerFails) {
     const auto previous = std::make_shared<FailingHandler>();
     SetUpConsole();

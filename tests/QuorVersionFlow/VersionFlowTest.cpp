@@ -156,14 +156,34 @@ TEST_F(VersionFlowTest, APatchThatIsNoLongerPublishedIsRemoved) {
     EXPECT_THAT(OnDevice(), IsEmpty());
 }
 
-TEST_F(VersionFlowTest, LineBreaksAtTheEndOfTheVersionFileAreDropped) {
-    server.Publish("1.2.1.0", {{"a.bundle", "A"}});
-    for (const char* text : {"1.2.1.0\n", "1.2.1.0\r\n\r\n"}) {
+TEST_F(VersionFlowTest, APublishedVersionIsReadWithoutTheWhiteSpaceAroundItOrAByteOrderMarkBeforeIt) {
+    const Files files{{"a.bundle", "A"}};
+    server.Publish("1.2.1.0", files);
+    const auto startsOnceWithThePatchAndOnceOverIt = [&](bool isPendingRelease, const std::string& version) {
+        Relaunch();
+        std::filesystem::remove_all(patchFolder);
+        EXPECT_TRUE(Finish(Start(isPendingRelease))) << version;
+        EXPECT_EQ(OnDevice(), Installed(version, files)) << version;
+        EXPECT_THAT(reports, ElementsAre("1", "2")) << version;
+        Relaunch();
+        EXPECT_TRUE(Finish(Start(isPendingRelease))) << version;
+        EXPECT_THAT(server.TakeRequests(), ElementsAre(isPendingRelease ? "pending.txt" : "version.txt")) << version;
+        EXPECT_THAT(reports, ElementsAre("1")) << version;
+    };
+    for (const std::string text : {"1.2.1.0\n", "1.2.1.0\r\n\r\n", "1.2.1.0\t\n", " 1.2.1.0 \n", "\uFEFF1.2.1.0\r\n"}) {
         server.Put("version.txt", text);
-        EXPECT_TRUE(Finish(Start()));
-        EXPECT_EQ(OnDevice(), Installed("1.2.1.0", {{"a.bundle", "A"}}));
+        startsOnceWithThePatchAndOnceOverIt(false, "1.2.1.0");
+        server.Put("pending.txt", text);
+        startsOnceWithThePatchAndOnceOverIt(true, "1.2.1.0");
     }
-    EXPECT_THAT(reports, ElementsAre("1", "2", "1"));
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+
+    // A list that names its version as the version file has it.
+    server.Put("version.txt", "1.2.2.0\n");
+    server.Put("1.2.2.0/a.bundle", "A");
+    server.Put("1.2.2.0/Patch.json", StandIns::FileServer::PatchList("\uFEFF1.2.2.0\n", files));
+    startsOnceWithThePatchAndOnceOverIt(false, "\uFEFF1.2.2.0\n");
+    EXPECT_EQ(VersionFlow::GetLocalVersion().Obj.ToString(), "1.2.2.0");
 }
 
 TEST_F(VersionFlowTest, ManyFilesHashedSideBySideEachGetTheirOwnResult) {
@@ -231,7 +251,7 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
 
     VersionFlow::OnCustomForceUpdateFunc = [] { return false; };
     VersionFlow::OnGetOverridePkgUrlFunc = [] { return Override{false, "ignored"}; };
-    server.Put("shop/store.txt", "market://game\r\n");
+    server.Put("shop/store.txt", "\uFEFF market://game\t\r\n");
     EXPECT_EQ(Outcome(), "market://game");
 
     server.Put("shop/store.txt", "");

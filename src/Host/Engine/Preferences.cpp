@@ -45,14 +45,7 @@ public:
         return found != _entries.end() ? *found : Entry{};
     }
 
-    void Set(Entry entry) {
-        if (Get(entry.key) == entry) {
-            return;
-        }
-        std::erase_if(_entries, [&](const Entry& old) { return old.key == entry.key; });
-        _entries.push_back(std::move(entry));
-        _isChanged = true;
-    }
+    void Set(Entry entry) { _isChanged |= Put(_entries, std::move(entry)); }
 
     void Save() {
         if (_isChanged) {
@@ -61,7 +54,28 @@ public:
         }
     }
 
+    /// What was set before goes to the file too.
+    void SetAndSave(Entry entry) {
+        std::vector<Entry> entries = _entries;
+        if (Put(entries, std::move(entry)) || _isChanged) {
+            Files::WriteAtomically(_path, AsBytes(Json::Write(entries)));
+            _entries = std::move(entries);
+            _isChanged = false;
+        }
+    }
+
 private:
+    /// Gives whether that was a change.
+    static bool Put(std::vector<Entry>& entries, Entry entry) {
+        const auto old = std::ranges::find(entries, entry.key, &Entry::key);
+        if (old != entries.end() && *old == entry) {
+            return false;
+        }
+        std::erase_if(entries, [&](const Entry& other) { return other.key == entry.key; });
+        entries.push_back(std::move(entry));
+        return true;
+    }
+
     std::string _path = Engine::Current().Options().PersistentDataPath + "/Preferences.json";
     std::vector<Entry> _entries;
     bool _isChanged = false;
@@ -87,6 +101,14 @@ void Preferences::SetInt(const std::string& key, std::int32_t value) {
 
 void Preferences::Save() {
     EngineState<Store>().Save();
+}
+
+void Preferences::SetStringAndSave(const std::string& key, std::string value) {
+    EngineState<Store>().SetAndSave({.key = key, .text = std::move(value)});
+}
+
+void Preferences::SetIntAndSave(const std::string& key, std::int32_t value) {
+    EngineState<Store>().SetAndSave({.key = key, .number = value});
 }
 
 }  // namespace Host

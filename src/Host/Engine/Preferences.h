@@ -18,6 +18,11 @@ public:
 
     /// Replaces the file atomically, if a value has changed. The engine also saves when it ends.
     static void Save();
+
+    /// Sets the value and saves at once. A value changes, also in memory, only once the file holds it: when the save
+    /// fails, the next call tries again.
+    static void SetStringAndSave(const std::string& key, std::string value);
+    static void SetIntAndSave(const std::string& key, std::int32_t value);
 };
 
 }  // namespace Host

@@ -73,8 +73,12 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 
-std::string_view TrimLineEnd(std::string_view text) {
-    return text.substr(0, text.find_last_not_of("\r\n") + 1);
+std::string_view TrimPublished(std::string_view text) {
+    constexpr std::string_view ByteOrderMark = "\uFEFF";
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    return Trim(text);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -22,8 +22,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// The text without the ASCII white space at its ends.
 std::string_view Trim(std::string_view text);
 
-/// The text without the line breaks at its end, with which most tools end a file.
-std::string_view TrimLineEnd(std::string_view text);
+/// A text that a server publishes, as it is read and compared: without a byte-order mark at its start and the white
+/// space around it, which editors and tools add.
+std::string_view TrimPublished(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

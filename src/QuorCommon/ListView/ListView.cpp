@@ -134,23 +134,29 @@ void ListView::Update() {
 void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
     RunPass([&] {
         Init();
-        // The game hears of the instances that leave only once the list is whole again.
-        std::vector<Ref<SceneObject>> leaving;
-        for (int index = DataCount() - 1; index >= count; --index) {
-            if (const auto instance = std::exchange(_virtualItems[index].CurContent, nullptr)) {
-                leaving.push_back(instance);
+        ++_layout;
+        const std::uint64_t records = ++_recordSets;
+        const auto isOvertaken = [&] { return records != _recordSets || IsDying(); };
+        // From the end, each entry told while it is still counted and the old binding holds. Only a newer list changes
+        // the count, and then this one is no more.
+        while (DataCount() > count) {
+            const int last = DataCount() - 1;
+            Virtualize(last);
+            if (isOvertaken()) {
+                return;
+            }
+            // A request may have realised it again. The game hears of that instance once the entry is gone.
+            const Ref<SceneObject> again = std::exchange(_virtualItems[last].CurContent, nullptr);
+            _virtualItems.Resize(last);
+            GiveBack(again);
+            if (isOvertaken()) {
+                return;
             }
         }
-        ++_layout;
         _virtualItems.Resize(count);
         _rangeStart = _rangeEnd = 0;
         _internalItemUpdate = std::move(itemUpdate);
-        for (const auto& instance : leaving) {
-            GiveBack(instance);
-        }
-        if (!IsDying()) {
-            InitScrolling();
-        }
+        InitScrolling();
     });
 }
 

@@ -153,6 +153,7 @@ private:
 
     /// Counts the times that the entries were laid out anew. That leaves nothing to do for a pass that it interrupts.
     std::uint64_t _layout = 0;
+    std::uint64_t _recordSets = 0;  ///< Counts the lists that were shown, for the same reason.
     int _passDepth = 0;
     int _chainedRequests = 0;  ///< Made during other requests, since the outermost pass began.
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Engine/Rendering/Material.h"
+#include "QuorCommon/Helpers/Lifetime.h"
 #include "QuorCommon/HostTypes.h"
 
 namespace Host {
@@ -33,7 +34,8 @@ public:
     virtual void UpdatePropertyBlock(Host::MaterialPropertyBlock& block) const = 0;
 };
 
-/// Shares one material among all that ask for the same properties.
+/// Shares one material among all that ask for the same properties. The properties' calls may use the pool, and even
+/// destroy it: then the call that they interrupt applies nothing.
 class MaterialPool {
 public:
     void Apply(const Ref<Host::Renderer>& renderer, std::shared_ptr<const IMaterialProperties> properties);
@@ -52,10 +54,13 @@ private:
         Ref<Host::Material> Material;
     };
 
-    Ref<Host::Material> GetMaterial(const std::shared_ptr<const IMaterialProperties>& properties);
+    /// None when the pool has been destroyed meanwhile.
+    Ref<Host::Material> GetMaterial(const std::shared_ptr<const IMaterialProperties>& properties,
+                                    const Lifetime::Watch& watch);
 
     std::vector<Entry> _materials;
     Host::MaterialPropertyBlock _block;
+    Lifetime _lifetime;
 };
 
 }  // namespace QuorCommon

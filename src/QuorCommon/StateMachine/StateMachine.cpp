@@ -18,24 +18,43 @@ StateMachine::~StateMachine() {
 }
 
 void StateMachine::Init(std::shared_ptr<const StateList> states) {
-    _stateList = std::move(Host::Require(states, "The list of states"));
-    _stateDictionary.clear();
-    std::erase_if(_told, [](const auto& told) { return told.expired(); });
-    for (const StatePtr& state : *_stateList) {
-        if (Host::Require(state, "A state")->FSM() != this) {
-            _told.push_back(state);
-        }
-        state->SetFSM(this);
-        if (!_stateDictionary.emplace(state->ToString(), state).second) {
-            throw Host::ArgumentError("An item with the same key has already been added. Key: " + state->ToString());
-        }
-    }
+    TakeStates(std::move(states));
 }
 
 void StateMachine::Init(std::shared_ptr<const StateList> states, const std::string& defaultState,
                         std::any defaultStateParam) {
-    Init(std::move(states));
-    ChangeState(defaultState, defaultStateParam);
+    if (TakeStates(std::move(states))) {
+        ChangeState(defaultState, defaultStateParam);
+    }
+}
+
+bool StateMachine::TakeStates(std::shared_ptr<const StateList> states) {
+    _stateList = Host::Require(states, "The list of states");
+    _stateDictionary.clear();
+    std::erase_if(_told, [](const auto& told) { return told.expired(); });
+    const std::uint64_t taking = ++_takings;
+    const Lifetime::Watch watch(_lifetime);
+    // By position, through this call's own hold on the list: a state's code may change the list, or give the machine
+    // another, and then the newer one stays.
+    for (std::size_t i = 0; i < states->size(); ++i) {
+        const StatePtr state = Host::Require((*states)[i], "A state");
+        const bool isNew = state->FSM() != this;
+        state->SetFSM(this);
+        const std::string name = state->ToString();
+        if (watch.HasEnded()) {
+            return false;
+        }
+        if (isNew) {
+            _told.push_back(state);
+        }
+        if (taking != _takings) {
+            return false;
+        }
+        if (!_stateDictionary.emplace(name, state).second) {
+            throw Host::ArgumentError("An item with the same key has already been added. Key: " + name);
+        }
+    }
+    return true;
 }
 
 void StateMachine::ForceChangeState(const std::string& stateName, std::any param) {

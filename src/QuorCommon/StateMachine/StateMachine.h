@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,7 +37,8 @@ public:
     StateMachine& operator=(const StateMachine&) = delete;
     ~StateMachine();
 
-    /// The list stays shared with the caller. Two states of one name raise an `ArgumentError`.
+    /// The list stays shared with the caller. Two states of one name raise an `ArgumentError`. When a state's code
+    /// gives the machine other states meanwhile, those stay, and no default state is entered.
     void Init(std::shared_ptr<const StateList> states);
     void Init(std::shared_ptr<const StateList> states, const std::string& defaultState,
               std::any defaultStateParam = {});
@@ -116,6 +118,9 @@ private:
 
     int IndexOf(const std::function<bool(const StatePtr&)>& test) const;
 
+    /// Gives false when the machine did not survive, or a newer `Init` has taken over.
+    bool TakeStates(std::shared_ptr<const StateList> states);
+
     /// Gives false when the machine did not survive the change.
     bool ChangeState(const std::string& stateName, const std::any& param);
 
@@ -128,6 +133,7 @@ private:
 
     /// Every state that has been told of this machine, also by an earlier `Init`.
     std::vector<std::weak_ptr<IState>> _told;
+    std::uint64_t _takings = 0;  ///< Counts the calls of `Init`.
     Lifetime _lifetime;
 };
 

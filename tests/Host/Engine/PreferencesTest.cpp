@@ -1,5 +1,7 @@
 #include "Host/Engine/Preferences.h"
 
+#include <functional>
+
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Support/EngineTest.h"
@@ -69,6 +71,47 @@ TEST_F(PreferencesTest, TheValueThatAKeyHasIsNoChange) {
         Preferences::SetInt("new", 0);
         EXPECT_THROW(Preferences::Save(), IoError);
     }
+}
+
+TEST_F(PreferencesTest, AValueSavedAtOnceChangesOnlyOnceTheFileHoldsIt) {
+    const std::function<void(int)> setters[] = {
+        [](int value) { Preferences::SetIntAndSave("level", value); },
+        [](int value) { Preferences::SetStringAndSave("name", std::to_string(value)); },
+    };
+    const auto holds = [](int value) {
+        return Preferences::GetInt("level") == value && Preferences::GetString("name") == std::to_string(value);
+    };
+    const auto setAll = [&](int value) {
+        for (const auto& set : setters) {
+            set(value);
+        }
+    };
+    const auto failAll = [&](int value) {
+        for (const auto& set : setters) {
+            EXPECT_THROW(set(value), IoError);
+        }
+    };
+    setAll(1);
+
+    for (const auto kind : {Support::Outage::Kind::Unreachable, Support::Outage::Kind::Unreadable}) {
+        Restart();
+        {
+            const Support::Outage outage(file, kind);
+            failAll(0);
+        }
+        EXPECT_TRUE(holds(1));
+    }
+    std::filesystem::create_symlink("/dev/full", file + ".tmp");
+    failAll(2);
+    EXPECT_TRUE(holds(1));
+    std::filesystem::remove(file + ".tmp");
+
+    setAll(2);
+    Preferences::SetInt("other", 7);
+    Preferences::SetIntAndSave("level", 2);
+    EXPECT_THAT(Files::ReadText(file), testing::HasSubstr("other")) << "what was set before goes along";
+    Restart();
+    EXPECT_TRUE(holds(2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Input/Pointer.h"
+#include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorCommon/ListView/CanvasListView.h"
 #include "QuorCommon/ListView/ListViewArrow.h"
@@ -272,6 +273,38 @@ TEST_F(ListViewTest, BindsASharedListAgainAndTellsTheCaller) {
 
     list->UpdateList<int, ListViewArrow>(Numbers(1), [&](int, const auto& view) { told = {view ? 1 : 0}; });
     EXPECT_THAT(told, ElementsAre(0));
+}
+
+TEST_F(ListViewTest, EntriesLeaveFromTheEndEachToldWhileItIsCountedAndTheOldBindingHolds) {
+    std::vector<std::string> heard;
+    list->UpdateList<int, Row>(Numbers(5),
+                               [&](int record, const auto&) { heard.push_back(Host::Format("old {0}", record)); });
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = [&, record = *row->Record] {
+            heard.push_back(Host::Format("{0} of {1} leaves", record, list->DataCount()));
+            if (heard.size() == 1) {
+                list->UpdateList();
+            }
+        };
+    }
+    heard.clear();
+    list->UpdateList<int, Row>(Numbers(1, 50),
+                               [&](int record, const auto&) { heard.push_back(Host::Format("new {0}", record)); });
+    EXPECT_THAT(heard,
+                ElementsAre("3 of 4 leaves", "old 0", "old 1", "old 2", "2 of 3 leaves", "1 of 2 leaves", "new 50"));
+    EXPECT_THAT(Shown(), ElementsAre(50));
+
+    // Each word realises the leaving entry anew.
+    list->UpdateList(Numbers(10));
+    list->SetScrollPercent(1);
+    cell->OnVirtualize = [&] { list->SetScrollPercent(1); };
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = cell->OnVirtualize;
+    }
+    list->UpdateList(Numbers(8));
+    RunFrames();
+    EXPECT_THAT(Shown(), ElementsAre(4, 5, 6, 7));
+    EXPECT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
 }
 
 TEST_F(ListViewTest, ItemsMayReplaceOrDestroyTheListInTheMiddleOfAPass) {

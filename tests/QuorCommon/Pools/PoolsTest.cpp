@@ -334,5 +334,46 @@ TEST_F(MaterialPoolTest, SharesAMaterialForAsLongAsItExists) {
     EXPECT_EQ(pool.Count(), 0);
 }
 
+/// Runs the game's code in its check, as a cached key.
+struct MeddlingPaint final : Paint {
+    using Paint::Paint;
+    mutable std::function<void()> OnCheck;
+
+    bool CheckMaterial(const IMaterialProperties& other) const override {
+        if (OnCheck) {
+            std::exchange(OnCheck, nullptr)();
+        }
+        return Paint::CheckMaterial(other);
+    }
+};
+
+TEST_F(MaterialPoolTest, ACheckMayApplyClearOrDestroyThePool) {
+    auto pool = std::make_unique<MaterialPool>();
+    const auto hero = SceneObject::Create("Hero")->AddComponent<Host::Renderer>();
+    const auto villain = SceneObject::Create("Villain")->AddComponent<Host::Renderer>();
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { pool->Apply(villain, std::make_shared<Paint>(3)); }, {"MatPool_1", "MatPool_2"}},
+        {[&] { pool->Clear(); }, {"MatPool_0", ""}},
+        {[&] { pool.reset(); }, {"", "MatPool_1"}},
+    };
+    for (const auto& [meddle, materials] : cases) {
+        if (!pool) {
+            pool = std::make_unique<MaterialPool>();
+        }
+        pool->Clear();
+        Host::DestroyImmediate(villain->Material());
+        const auto first = std::make_shared<MeddlingPaint>(1);
+        pool->Apply(villain, first);
+        pool->Apply(villain, std::make_shared<Paint>(2, 0.5f));
+        first->OnCheck = meddle;
+        pool->Apply(hero, std::make_shared<Paint>(2, 1.0f));
+
+        const auto nameOf = [](const Ref<Host::Renderer>& renderer) {
+            return renderer->Material() ? renderer->Material()->Name() : "";
+        };
+        EXPECT_THAT((std::vector{nameOf(hero), nameOf(villain)}), ElementsAre(materials[0], materials[1]));
+    }
+}
+
 }  // namespace
 }  // namespace QuorCommon

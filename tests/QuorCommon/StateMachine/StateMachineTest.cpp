@@ -109,6 +109,44 @@ TEST_F(StateMachineTest, AStateOrAHandlerMayDestroyTheMachine) {
     EXPECT_FALSE(mortal);
 }
 
+TEST_F(StateMachineTest, AStateThatGivesTheMachineOtherStatesWhileItIsTakenLeavesThoseStates) {
+    /// A state of the game's own, which runs the game's code when it is asked for its name.
+    struct Named final : IState {
+        explicit Named(std::string name) : Name(std::move(name)) {}
+
+        StateMachine* FSM() const override { return Machine; }
+        void SetFSM(StateMachine* machine) override { Machine = machine; }
+        void OnEnter(const std::any&) override {}
+        void OnExit() override {}
+        void Update() override {}
+        void FixedUpdate() override {}
+        std::string ToString() const override {
+            if (OnNamed) {
+                std::exchange(OnNamed, nullptr)();
+            }
+            return Name;
+        }
+
+        std::string Name;
+        StateMachine* Machine = nullptr;
+        mutable std::function<void()> OnNamed;
+    };
+    for (const bool isDefaultAsked : {false, true}) {
+        const auto first = std::make_shared<Named>("First");
+        first->OnNamed = [&] { machine.Init<Walk>(states); };
+        // Held by nobody else, so that the machine lets go of it.
+        const auto given = [&] {
+            return std::make_shared<StateMachine::StateList>(
+                StateMachine::StateList{first, std::make_shared<Named>("Second")});
+        };
+        isDefaultAsked ? machine.Init(given(), "Second") : machine.Init(given());
+
+        EXPECT_EQ(machine.CurrentStateName(), "Walk");
+        EXPECT_EQ(machine.GetStateByName("First"), nullptr);
+        EXPECT_EQ(machine.GetStateIndex<Idle>(), 1);
+    }
+}
+
 TEST_F(StateMachineTest, AStateIsNamedAfterItsClassWheneverItsBaseAsks) {
     struct Talkative : TracingState {
         explicit Talkative(Trace* trace) : TracingState(trace) { trace->push_back(ToString()); }

@@ -289,6 +289,11 @@ TEST_F(PlayfabChannelTest, OnlyTheServiceSaysWhoIsAGuest) {
 TEST_F(PlayfabChannelTest, TheDeviceIdIsSavedAtOnceAndOutlivesTheLaunch) {
     Host::Device::Current().UniqueIdentifier = "device-";
     const std::string inTheWay = options.PersistentDataPath + "/Preferences.json";
+    std::filesystem::create_symlink("/dev/full", inTheWay + ".tmp");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(PlayfabChannel::GetDeviceID(), Host::IoError) << "an id that is not saved is never used";
+    }
+    std::filesystem::remove(inTheWay + ".tmp");
     Host::Files::CreateFolder(inTheWay);
     EXPECT_THROW(PlayfabChannel::GetDeviceID(), Host::IoError);
     Host::Files::RemoveFolder(inTheWay);

@@ -17,14 +17,8 @@ std::string StoredDeviceId() {
     std::string id = Host::Preferences::GetString(PlayfabChannel::PlayerPrefKey);
     if (id.empty()) {
         id = Host::Device::Current().UniqueIdentifier + Host::ToString(Host::Random::Range(100000, 900000));
-        Host::Preferences::SetString(PlayfabChannel::PlayerPrefKey, id);
-        try {
-            Host::Preferences::Save();  // At once: a guest's account is lost with it.
-        } catch (...) {
-            Host::Preferences::SetString(PlayfabChannel::PlayerPrefKey,
-                                         "");  // Or the next call would take it for saved.
-            throw;
-        }
+        // At once: a guest's account is lost with it.
+        Host::Preferences::SetStringAndSave(PlayfabChannel::PlayerPrefKey, id);
     }
     return id;
 }
