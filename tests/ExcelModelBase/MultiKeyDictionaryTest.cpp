@@ -115,13 +115,14 @@ TEST_F(MultiKeyDictionaryTest, BadKeysRaiseAndSayWhere) {
 TEST_F(MultiKeyDictionaryTest, TheListAndMapsAreTakenOverAndStayApart) {
     Heroes::List list = {ada};
     const auto* storage = list.data();
-    const auto byId = std::make_shared<Heroes::Map>(Heroes::Map{{5, ada}});
+    const auto byId = std::make_shared<Heroes::Map>();
+    byId->TryAdd(5, ada);
     Heroes heroes(Heroes::Maps{{"id", byId}}, std::move(list));
     EXPECT_EQ(heroes.ToList().data(), storage);
 
     heroes.ToList() = {bo};
     EXPECT_THAT(std::vector(heroes.begin(), heroes.end()), ElementsAre(bo));
-    EXPECT_EQ(&heroes["id"][5], &byId->at(5));
+    EXPECT_EQ(&heroes["id"][5], byId->Find(5));
     EXPECT_EQ(heroes["id"][0], nullptr);
 }
 
