@@ -22,6 +22,13 @@ public:
     /// The record with that key, or null. The key must have the column's own type. Never raises or allocates.
     const std::shared_ptr<T>& operator[](const ConfigKey& key) const { return Find(key); }
 
+    /// The same, without making a `ConfigKey` first.
+    template <KeyType Key>
+        requires(!std::same_as<Key, std::string>)
+    const std::shared_ptr<T>& operator[](const Key& key) const {
+        return Find(key);
+    }
+
     template <std::convertible_to<std::string_view> AnyText>
         requires(!std::is_null_pointer_v<AnyText>)
     const std::shared_ptr<T>& operator[](const AnyText& key) const {
@@ -35,11 +42,8 @@ public:
 
 private:
     const std::shared_ptr<T>& Find(const auto& key) const {
-        if (!m_data) {
-            return NoRecord;
-        }
-        const auto found = m_data->find(key);
-        return found != m_data->end() ? found->second : NoRecord;
+        const std::shared_ptr<T>* found = m_data ? m_data->Find(key) : nullptr;
+        return found != nullptr ? *found : NoRecord;
     }
 
     static inline const std::shared_ptr<T> NoRecord;

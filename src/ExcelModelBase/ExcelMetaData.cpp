@@ -131,11 +131,11 @@ ExcelMetaData ExcelMetaData::Parse(std::string_view excelName, const Sheet& rawD
 void ExcelMetaData::CheckDataValid(std::string_view excelName) const {
     for (const std::string& name : m_keyFieldName) {
         ExcelModelBase::ConfigKeyMap<std::size_t> positions;
-        positions.reserve(m_parsedFieldContent.size());
+        positions.Reserve(m_parsedFieldContent.size());
         for (std::size_t position = 0; position < m_parsedFieldContent.size(); ++position) {
             auto key = std::visit([](const auto& value) { return ExcelModelBase::ConfigKey(value); },
                                   m_parsedFieldContent[position].at(name));
-            if (const auto [first, isNew] = positions.try_emplace(std::move(key), position); !isNew) {
+            if (const auto first = positions.TryAdd(std::move(key), position)) {
                 throw Host::FormatError(Host::Format("[{0}]作为key的字段{1}中, 第{2}行和第{3}行包含重复的值:{4}",
                                                      excelName, name, RowNumberOf(first->second), RowNumberOf(position),
                                                      ExcelModelBase::KeyToString(first->first)));

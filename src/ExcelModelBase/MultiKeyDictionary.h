@@ -124,7 +124,7 @@ private:
 
     Map& AddMap(const std::string& name) {
         const auto map = std::make_shared<Map>();
-        map->reserve(m_dataList.size());
+        map->Reserve(m_dataList.size());
         if (!dictionaryList.emplace(name, map).second) {
             throw Host::ArgumentError(Host::Format("The key field {0} is named twice", name));
         }
@@ -135,7 +135,7 @@ private:
         if (std::holds_alternative<std::nullptr_t>(key)) {
             throw Host::ArgumentError(Host::Format("The key {0} of item {1} is null", name, index));
         }
-        if (const auto [entry, isNew] = map.try_emplace(std::move(key), m_dataList[index]); !isNew) {
+        if (const auto entry = map.TryAdd(std::move(key), m_dataList[index])) {
             const auto first = std::ranges::find(m_dataList, entry->second) - m_dataList.begin();
             throw Host::ArgumentError(Host::Format("Items {0} and {1} share the key {2}: {3}", first, index, name,
                                                    KeyToString(entry->first)));

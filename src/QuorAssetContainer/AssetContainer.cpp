@@ -120,7 +120,7 @@ void AssetContainer::LoadAssetConfig(const Text& config) {
     AssetsList = std::move(names);
     BundleAssets = std::move(bundles);
     for (auto& [name, cached] : _cachedAssets) {
-        cached.IsListed = AssetsDic.contains(name);
+        cached.IsListed = AssetsDic.contains(std::string_view(name));
     }
 }
 
@@ -209,7 +209,7 @@ Task<> AssetContainer::CacheAssetsAsync(std::vector<std::string> assetNames, Pro
 std::vector<std::string> AssetContainer::GetAllCachedAssets() const {
     std::vector<std::string> names;
     for (const auto& [name, cached] : _cachedAssets) {
-        names.push_back(name);
+        names.emplace_back(std::string_view(name));
     }
     return names;
 }
@@ -225,7 +225,7 @@ void AssetContainer::AddToCache(std::string_view assetName, const Ref<Host::Obje
                         .IsTemplate = static_cast<bool>(loadedAsset.As<SceneObject>()),
                         .IsListed = AssetsDic.contains(assetName)};
     _lastFound = nullptr;
-    if (!_cachedAssets.try_emplace(std::string(assetName), cached).second) {
+    if (!_cachedAssets.try_emplace(CachedName(assetName), cached).second) {
         throw Host::ArgumentError(Host::Format("{0} is already cached in {1}", assetName, ConfigName));
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,6 +184,32 @@ protected:
 private:
     friend class AssetContainerComponent;
 
+    /// A name as the cache holds it. One of up to 23 bytes, which is what fits beside the size and the pointer to a
+    /// longer one, is kept in the key itself, so that finding a cached asset reads one place in memory and not two.
+    class CachedName {
+    public:
+        explicit CachedName(std::string_view name) {
+            if (name.size() <= _short.size()) {
+                std::ranges::copy(name, _short.begin());
+                _shortSize = static_cast<std::uint8_t>(name.size());
+            } else {
+                _long = std::make_unique<const std::string>(name);
+            }
+        }
+
+        operator std::string_view() const { return _long ? *_long : std::string_view(_short.data(), _shortSize); }
+
+    private:
+        std::array<char, 23> _short{};
+        std::uint8_t _shortSize = 0;
+        std::unique_ptr<const std::string> _long;
+    };
+
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+
     /// Holds all that handing out needs, so that a cached asset costs one lookup and its object is not touched.
     struct Cached {
         Ref<Host::Object> Asset;
@@ -226,7 +255,8 @@ private:
 
     /// The same, and quicker for the name that was found last.
     const Cached* LookUpAgain(std::string_view assetName) const {
-        return _lastFound != nullptr && _lastFound->first == assetName ? &_lastFound->second : LookUp(assetName);
+        return _lastFound != nullptr && std::string_view(_lastFound->first) == assetName ? &_lastFound->second
+                                                                                         : LookUp(assetName);
     }
 
     const Cached& FindCached(std::string_view assetName) const {
@@ -244,10 +274,11 @@ private:
     [[noreturn]] static void ThrowNotInstantiable(const std::type_info& type, std::string_view assetName);
 
     std::unordered_map<std::type_index, std::string> _defaultAssetTable;
-    ByName<Cached> _cachedAssets;
+    using Cache = boost::unordered_flat_map<CachedName, Cached, Host::TextHash, NameEqual>;
+    Cache _cachedAssets;
 
     /// One request asks for its entry three times. Forgotten whenever the cache changes.
-    mutable const ByName<Cached>::value_type* _lastFound = nullptr;
+    mutable const Cache::value_type* _lastFound = nullptr;
 
     GetAssetCallback _getAssetCallback;
     Ref<SceneObjectPool> _pool;

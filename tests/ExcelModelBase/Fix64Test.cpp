@@ -23,6 +23,18 @@ constexpr Fix64 Raw(std::int64_t raw) {
 constexpr Fix64 Lowest = Raw(INT64_MIN);
 constexpr Fix64 Highest = Raw(INT64_MAX);
 
+/// The same value, known only when the test runs. An edge that the compiler works out from constants never runs the
+/// operator, and where the steps would be undefined, the compiler's answer may differ from the processor's.
+template <class T>
+T AtRunTime(T value) {
+    volatile T held = value;
+    return held;
+}
+
+Fix64 AtRunTime(Fix64 value) {
+    return Raw(AtRunTime(value.RawValue()));
+}
+
 struct Case {
     Fix64 Actual;
     std::int64_t ExpectedRaw;
@@ -65,7 +77,7 @@ TEST(Fix64Test, IntegersOfEveryWidthAreWholeNumbers) {
                {Fix64(5LL), 20480},
                {Fix64(5UL), 20480},
                {Fix64::One * (1LL << 32), 1LL << 44},
-               {Fix64(INT64_MAX), -4096}});
+               {Fix64(AtRunTime(INT64_MAX)), -4096}});
 }
 
 TEST(Fix64Test, FloatsAreTruncatedAndSaturate) {
@@ -73,10 +85,12 @@ TEST(Fix64Test, FloatsAreTruncatedAndSaturate) {
                {Fix64(0.1f), 409},
                {Fix64(-0.1), -409},
                {Fix64(16777217.0), 68719480832},
-               {Fix64(3e38f), INT64_MAX},
-               {Fix64(-HUGE_VAL), INT64_MIN},
-               {Fix64(0x1p51), INT64_MAX},
-               {Fix64(NAN), 0}});
+               {Fix64(AtRunTime(3e38f)), INT64_MAX},
+               {Fix64(AtRunTime(-3e38f)), INT64_MIN},
+               {Fix64(AtRunTime(-HUGE_VAL)), INT64_MIN},
+               {Fix64(AtRunTime(0x1p51)), INT64_MAX},
+               {Fix64(AtRunTime(NAN)), 0},
+               {Fix64(AtRunTime(-NAN)), 0}});
 }
 
 TEST(Fix64Test, EachTargetTypeRoundsInItsOwnWay) {
@@ -114,6 +128,9 @@ TEST(Fix64Test, RoundedTextTiesToEven) {
     EXPECT_EQ(Fix64::PI.ToStringRound(4), "3.1416");
     EXPECT_EQ(Raw(-1).ToStringRound(), "0");
     EXPECT_EQ(Fix64(16777217).ToStringRound(), "16777216");
+    EXPECT_EQ(Raw(1).ToStringRound(7), "0.0002441");
+    EXPECT_EQ(Raw(1).ToStringRound(9), "0.000244141");
+    EXPECT_EQ(Raw(1).ToStringRound(12), "0.00024414062");
     EXPECT_EQ(Fix64(1.5).ToStringRound(INT32_MAX), "1.5");
     EXPECT_EQ(Fix64(1.5).ToStringRound(INT32_MIN), "2");
 }
@@ -122,23 +139,26 @@ TEST(Fix64Test, ProductsRoundDownAndQuotientsTowardZero) {
     ExpectRaw({{Raw(-1) * Raw(1), -1},
                {Fix64(-1) / Fix64(3), -1365},
                {Raw(-7) % Raw(4), -3},
-               {Raw(7) / Raw(-1), -28672},
-               {Fix64::One / Fix64::Zero, 0},
-               {Raw(5) % Fix64::Zero, 5}});
+               {AtRunTime(Raw(7)) / AtRunTime(Raw(-1)), -28672},
+               {AtRunTime(Fix64::One) / AtRunTime(Fix64::Zero), 0},
+               {AtRunTime(Raw(5)) % AtRunTime(Fix64::Zero), 5}});
 }
 
 TEST(Fix64Test, OverflowWraps) {
-    ExpectRaw({{Highest + Raw(1), INT64_MIN},
-               {Lowest - Raw(1), INT64_MAX},
-               {-Lowest, INT64_MIN},
-               {Fix64::Abs(Lowest), INT64_MIN},
-               {Fix64::Ceiling(Highest), INT64_MIN},
-               {Highest * Fix64::One, -1},
-               {Raw(1LL << 51) / Raw(-1), INT64_MIN},
-               {Lowest % Raw(-1), 0},
-               {Raw(1) << 65, 2},
-               {Raw(1) << -1, INT64_MIN},
-               {Raw(-8) >> 66, -2}});
+    const Fix64 highest = AtRunTime(Highest);
+    const Fix64 lowest = AtRunTime(Lowest);
+    const Fix64 minusOne = AtRunTime(Raw(-1));
+    ExpectRaw({{highest + AtRunTime(Raw(1)), INT64_MIN},
+               {lowest - AtRunTime(Raw(1)), INT64_MAX},
+               {-lowest, INT64_MIN},
+               {Fix64::Abs(lowest), INT64_MIN},
+               {Fix64::Ceiling(highest), INT64_MIN},
+               {highest * Fix64::One, -1},  // A known factor lets the compiler drop a product that it thinks exact.
+               {AtRunTime(Raw(1LL << 51)) / minusOne, INT64_MIN},
+               {lowest % minusOne, 0},
+               {AtRunTime(Raw(1)) << AtRunTime(65), 2},
+               {AtRunTime(Raw(1)) << AtRunTime(-1), INT64_MIN},
+               {AtRunTime(Raw(-8)) >> AtRunTime(66), -2}});
 }
 
 TEST(Fix64Test, APlainOperandIsConvertedFirstOnEitherSide) {

@@ -62,6 +62,22 @@ TEST_F(MultiKeyDictionaryTest, AMissOfValueTypeOrFieldGivesNoRecord) {
     EXPECT_EQ(KeyToString(noText), "null");
 }
 
+TEST_F(MultiKeyDictionaryTest, ATextFindsNoRecordOfAnotherTypeWhoseHashIsTheSame) {
+    struct Numbered : ConfigBase {
+        ConfigKey GetKey(std::string_view) const override { return number; }
+        ConfigKey number;
+    };
+    const auto record = std::make_shared<Numbered>();
+    for (const std::string& text : {std::string("Ada"), longName}) {
+        // A 64-bit integer is its own hash.
+        record->number = static_cast<std::int64_t>(std::hash<std::string_view>()(text));
+        const MultiKeyDictionary<Numbered> records({record}, {"number"});
+        EXPECT_EQ(records["number"][std::get<std::int64_t>(record->number)], record);
+        EXPECT_FALSE(records["number"][text] || records["number"][text.c_str()] || records["number"][ConfigKey(text)])
+            << text;
+    }
+}
+
 TEST_F(MultiKeyDictionaryTest, FloatKeysGoByValueAndListKeysByIdentity) {
     const Heroes heroes({"speed", "skills"}, both, HeroType);
     EXPECT_EQ(heroes["speed"][-0.0f], ada);
@@ -99,13 +115,14 @@ TEST_F(MultiKeyDictionaryTest, BadKeysRaiseAndSayWhere) {
 TEST_F(MultiKeyDictionaryTest, TheListAndMapsAreTakenOverAndStayApart) {
     Heroes::List list = {ada};
     const auto* storage = list.data();
-    const auto byId = std::make_shared<Heroes::Map>(Heroes::Map{{5, ada}});
+    const auto byId = std::make_shared<Heroes::Map>();
+    byId->TryAdd(5, ada);
     Heroes heroes(Heroes::Maps{{"id", byId}}, std::move(list));
     EXPECT_EQ(heroes.ToList().data(), storage);
 
     heroes.ToList() = {bo};
     EXPECT_THAT(std::vector(heroes.begin(), heroes.end()), ElementsAre(bo));
-    EXPECT_EQ(&heroes["id"][5], &byId->at(5));
+    EXPECT_EQ(&heroes["id"][5], byId->Find(5));
     EXPECT_EQ(heroes["id"][0], nullptr);
 }
 

@@ -163,6 +163,17 @@ TEST_F(AntiAddictTest, OnceTheServerSwitchesItOffNothingIsRestrictedOrFetched) {
     EXPECT_THAT(TakePosts(), ElementsAre(Post{BindPath, R"({"userId":"u1","idNum":"110","name":"安"})"}));
 }
 
+TEST_F(AntiAddictTest, OnlyTheServersOwnValuesSwitchTheRulesOffOrMarkACardBound) {
+    for (const auto& [underageEnable, isBindIdCard, isEnabled, isBound] :
+         {std::tuple{0, 1, false, true}, {1, 0, true, false}, {2, 2, true, false}, {-1, -1, true, false}}) {
+        Controller::Enabled = true;
+        RefreshWith(Host::Format(R"({{"antiInfo":{{"antiUnderageInfo":{{"underageEnable":{0},"isBindIdCard":{1}}}}}}})",
+                                 underageEnable, isBindIdCard));
+        EXPECT_EQ(Controller::Enabled, isEnabled) << "underageEnable " << underageEnable;
+        EXPECT_EQ(Controller::HasBindIdCard(), isBound) << "isBindIdCard " << isBindIdCard;
+    }
+}
+
 TEST_F(AntiAddictTest, TheLimitsHoldAtTheirBoundsInSingleFloats) {
     for (const auto& [ageFlag, single, month] : {std::tuple{1, BeyondSinglePurchaseLimit16, BeyondMonthPurchaseLimit16},
                                                  {2, BeyondSinglePurchaseLimit16, BeyondMonthPurchaseLimit16},

@@ -334,8 +334,14 @@ TEST_F(RequestTest, TheHelpersForTheGameGiveTheirExactTexts) {
         EXPECT_EQ(PlatformAPISetting::NetworkType(), type);
     }
     EXPECT_EQ(Sign::CreateSing_SHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_TRUE(TouristsRegisterExtension::IsTouristRegisterAccount("GUEST_"));
-    EXPECT_FALSE(TouristsRegisterExtension::IsTouristRegisterAccount("guest_1"));
+    for (const auto& [name, isGuest] : {std::pair{"GUEST_", true},
+                                        {"GUEST_1", true},
+                                        {"guest_1", false},
+                                        {"GUESTHOUSE", false},
+                                        {"GUEST", false},
+                                        {"A_GUEST_1", false}}) {
+        EXPECT_EQ(TouristsRegisterExtension::IsTouristRegisterAccount(name), isGuest) << name;
+    }
 
     const auto translate = [](int code) {
         return DefaultAccountServerTranslator().Translate(code) + '|' + DefaultLoginServerTranslator().Translate(code);
