@@ -249,7 +249,7 @@ TEST_F(VexaChannelTest, EachAppleSignInGetsItsOwnAnswer) {
     const auto second = channel->Login();
     plugIn->Completions.at(0)({.Error = "interrupted"});
     RunFrames();
-    EXPECT_THAT((Texts{Outcome(first), Outcome(second)}), ElementsAre("none", "waits"));
+    EXPECT_THAT((Texts{Outcome(first), Outcome(second)}), ElementsAre("cancelled", "waits"));
     plugIn->Completions.at(1)(apple->Answer);
     RunFrames();
     EXPECT_EQ(Outcome(second), "/a1,SECRET-code,SECRET-id");
@@ -275,11 +275,11 @@ TEST_F(VexaChannelTest, AnApproachOutlivesItsReplacementAndItsChannel) {
 
     channel = nullptr;
     Install<BaseChannel>();
-    Texts calls;
-    RunUntil([&] { return !(calls = TakeCalls()).empty(); });
-    EXPECT_THAT(calls, ElementsAre(Alipay + R"(initSDK("SDKManager"))"));
     EXPECT_EQ(Finish(form), nullptr);
     EXPECT_THAT(tips, ElementsAre(104));
+    RunUntil([&] { return alipay.IsDone(); });
+    EXPECT_EQ(Outcome(alipay), "cancelled");
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the overtaken login does not start its bridge";
 }
 
 TEST_F(VexaChannelTest, GuestsAreKnownByTheirNameAndBoundByTheGame) {

@@ -27,22 +27,22 @@ ChannelType OverseasChannel::ProviderOfApproach() const {
     }
 }
 
-Task<std::shared_ptr<AccountInfo>> OverseasChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::LogIn(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     PlatformAPISetting::Channel = Channel();
     OnApproachChosen();
     switch (_userLoginApproach) {
         case UserLoginApproach::AppleSign:
-            co_return co_await DoSignInWithApple();
+            co_return co_await AppleLogin(login);
         case UserLoginApproach::Facebook:
             co_return co_await DoFacebookLogin();
         case UserLoginApproach::Google:
-            co_return co_await DoGoogleLogin();
+            co_return co_await GoogleLogin(login);
         case UserLoginApproach::VexaGuest:
-            co_return co_await DoVexaGuestLogin();
+            co_return co_await GuestLogin(login);
         case UserLoginApproach::GameCenter:
-            co_return co_await DoGameCenterLogin();
+            co_return co_await GameCenterLogin(login);
         default:
             ThrowUnknownApproach(_userLoginApproach);
     }
@@ -73,9 +73,9 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoFacebookLogin() {
     co_return nullptr;
 }
 
-Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::GameCenterLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    co_await Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; });
+    co_await login.Wait(Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; }));
     if (!_gameCenterInitSuccess) {
         Host::Require(NeedGameCenterAction, "NeedGameCenterAction")();
     }
@@ -103,9 +103,9 @@ void OverseasChannel::OnGameCenterInit(bool success) {
     _gameCenterInitSuccess = success;
 }
 
-Task<bool> OverseasChannel::SignInAtGoogle() {
+Task<bool> OverseasChannel::SignInAtGoogle(ChannelLogin login) {
     const auto self = shared_from_this();
-    const auto answer = co_await _Init([&] {
+    const auto answer = co_await _Init(login, [&] {
         CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName});
         GoogleAnswers::Expect();
     });
