@@ -75,8 +75,9 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoFacebookLogin() {
 
 Task<std::shared_ptr<AccountInfo>> OverseasChannel::GameCenterLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    co_await login.Wait(Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; }));
-    if (!_gameCenterInitSuccess) {
+    // The newest authentication, also one that begins during the wait.
+    co_await login.Wait(Host::WaitUntil([this] { return !_gameCenter || _gameCenter->has_value(); }));
+    if (!_gameCenter || !**_gameCenter) {
         Host::Require(NeedGameCenterAction, "NeedGameCenterAction")();
     }
     co_return nullptr;
@@ -85,22 +86,23 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::GameCenterLogin(ChannelLogin
 void OverseasChannel::AuthenticateGameCenter() {
     const auto gameCenter = Host::IGameCenter::Current();
     const auto self = std::static_pointer_cast<OverseasChannel>(shared_from_this());
-    _gameCenterIsAuthenticating = true;  // Before the call, since the answer may come during it.
+    // Before the call, since the outcome may come during it.
+    const auto authentication = _gameCenter = std::make_shared<GameCenterOutcome>();
     try {
-        gameCenter->Authenticate([weak = std::weak_ptr(self)](bool success) {
-            if (const auto channel = weak.lock()) {
+        gameCenter->Authenticate([weak = std::weak_ptr(self), authentication](bool success) {
+            const auto channel = weak.lock();
+            if (channel && channel->_gameCenter == authentication) {
                 channel->OnGameCenterInit(success);
             }
         });
     } catch (...) {
-        _gameCenterIsAuthenticating = false;
+        *authentication = false;
         throw;
     }
 }
 
 void OverseasChannel::OnGameCenterInit(bool success) {
-    _gameCenterIsAuthenticating = false;
-    _gameCenterInitSuccess = success;
+    _gameCenter = std::make_shared<GameCenterOutcome>(success);
 }
 
 Task<bool> OverseasChannel::SignInAtGoogle(ChannelLogin login) {

@@ -30,8 +30,11 @@ public:
     Task<std::shared_ptr<AccountInfo>> DoFacebookLogin();
     Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() { return GameCenterLogin(BeginLogin()); }
 
-    /// For the game to call, at start-up or from `NeedGameCenterAction`. The outcome goes to `OnGameCenterInit`.
+    /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: its
+    /// outcome goes to `OnGameCenterInit`, and that of an older one is ignored.
     void AuthenticateGameCenter();
+
+    /// Takes the outcome of the newest authentication.
     virtual void OnGameCenterInit(bool success);
 
     /// Takes the Sign in with Apple plug-in's answer.
@@ -64,8 +67,11 @@ protected:
     const std::shared_ptr<AppleSignIn> signInWithApple = std::make_shared<AppleSignIn>();
 
 private:
-    bool _gameCenterIsAuthenticating = false;
-    bool _gameCenterInitSuccess = false;
+    /// Whether an authentication succeeded, or none while it runs.
+    using GameCenterOutcome = std::optional<bool>;
+
+    /// The newest authentication's. None before the first.
+    std::shared_ptr<GameCenterOutcome> _gameCenter;
 };
 
 }  // namespace QuorPlatform
