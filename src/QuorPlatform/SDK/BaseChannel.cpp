@@ -17,10 +17,10 @@ Task<ChannelResult> BaseChannel::Init() {
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::Login() {
     const ChannelLogin login = BeginLogin();
-    co_return co_await login.Wait(LogIn(login));
+    co_return co_await login.Wait(RunLogin(login));
 }
 
-Task<std::shared_ptr<AccountInfo>> BaseChannel::LogIn(ChannelLogin) {
+Task<std::shared_ptr<AccountInfo>> BaseChannel::RunLogin(ChannelLogin) {
     return Host::FailedTask<std::shared_ptr<AccountInfo>>(Host::NotImplementedError());
 }
 

@@ -20,7 +20,7 @@ namespace QuorPlatform {
 /// Make an adapter with `std::make_shared`. The game may drop it at any time, so a coroutine that uses a member after
 /// a wait holds `shared_from_this()`.
 ///
-/// Of two logins, the newer decides. An adapter implements `LogIn` and waits there only through the login's own
+/// Of two logins, the newer decides. An adapter implements `RunLogin` and waits there only through the login's own
 /// means: `AskForApproach`, the starters that take the login, `ChannelLogin::Wait` and what is handed the login. So an
 /// older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over, whatever
 /// it waited for: it calls nothing more, records no choice and gives no account.
@@ -29,7 +29,7 @@ public:
     /// The game's hook that asks the player how to sign in.
     Host::Callback<Task<UserLoginApproach>()> WaitUserChoose;
 
-    /// Begins a login, which overtakes any older one, and runs `LogIn`. A game's own adapter may still override it.
+    /// Begins a login, which overtakes any older one, and runs `RunLogin`. A game's own adapter may still override it.
     Task<std::shared_ptr<AccountInfo>> Login() override;
 
     // These raise a `Host::NotImplementedError`.
@@ -63,7 +63,7 @@ public:
 
 protected:
     /// One login of the channel. By default it raises a `Host::NotImplementedError`.
-    virtual Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login);
+    virtual Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login);
 
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
     Task<ChannelResult> _Init(const HostAction& action) { return _initTask.Start(action); }

@@ -16,7 +16,7 @@ Task<ChannelResult> AligamesChannel::Init() {
         [&] { StaticCall("initSDK", {false, SDKManager::SceneObjectName, AliGameId, true, true, 1}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> AligamesChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> AligamesChannel::RunLogin(ChannelLogin login) {
     const auto answer = co_await _Login(login, [&] { StaticCall("login"); });
     co_return answer.Success ? Answers::NewAccount("", answer.Message) : nullptr;
 }

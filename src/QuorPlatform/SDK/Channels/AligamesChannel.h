@@ -32,7 +32,7 @@ public:
     void OnAligameSdkCallback(const std::string& calltype, const std::string& json);
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 };
 
 }  // namespace QuorPlatform

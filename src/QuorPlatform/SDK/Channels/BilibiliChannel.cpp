@@ -19,7 +19,7 @@ Task<ChannelResult> BilibiliChannel::Init() {
         [&] { StaticCall("init", {SDKManager::SceneObjectName, merchant_id, app_id, server_id, app_key}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> BilibiliChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> BilibiliChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     const auto answer = co_await _Login(login, [&] { StaticCall("login"); });
     if (!answer.Success) {

@@ -63,7 +63,7 @@ public:
     void OnGSCSdkCallback(const std::string& jsonstr);
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     bool is_initSucess = false;

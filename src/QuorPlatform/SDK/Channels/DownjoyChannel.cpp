@@ -23,7 +23,7 @@ Task<ChannelResult> DownjoyChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> DownjoyChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> DownjoyChannel::RunLogin(ChannelLogin login) {
     const auto answer = co_await _Login(login, ActivityCall("doLogin"));
     const auto fields = Host::Split(answer.Message, '|');
     const bool hasAccount = answer.Success && fields.size() >= 4;

@@ -13,7 +13,7 @@ Task<ChannelResult> HuaweiChannel::Init() {
     co_return co_await _Init([&] { Call("init", {SDKManager::SceneObjectName}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> HuaweiChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> HuaweiChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     const auto answer = co_await ChooseAndLogIn(login);
     if (!answer.Success) {

@@ -37,7 +37,7 @@ public:
     void OnPayCallback(const std::string& ret) override;
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     static constexpr char ClassSuffix[] = ".HuaweiSDK";

@@ -22,7 +22,7 @@ Task<ChannelResult> HykbChannel::Init() {
     return _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName, gameId}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> HykbChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> HykbChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     PlatformAPISetting::Channel = Channel();

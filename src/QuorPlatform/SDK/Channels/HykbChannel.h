@@ -27,7 +27,7 @@ public:
     Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(BeginLogin()); }
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     Task<std::shared_ptr<AccountInfo>> LogInWithPlatformAccount(ChannelLogin login);

@@ -16,7 +16,7 @@ Task<ChannelResult> M4399Channel::Init() {
         ActivityCall("initSDK", {Host::ToString(GAME_KEY), 0, 0, false, SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> M4399Channel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> M4399Channel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     if (_userLoginApproach == UserLoginApproach{0}) {  // No approach has this value; `None` is -1 and goes on.

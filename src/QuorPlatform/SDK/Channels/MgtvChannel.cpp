@@ -13,7 +13,7 @@ Task<ChannelResult> MgtvChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> MgtvChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> MgtvChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     if (co_await AskForApproach(login) != UserLoginApproach::Mgtv) {
         co_return nullptr;

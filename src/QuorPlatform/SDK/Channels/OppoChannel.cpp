@@ -13,7 +13,7 @@ Task<ChannelResult> OppoChannel::Init() {
     co_return co_await _Init(ActivityCall("doInit", {appSecret}));
 }
 
-Task<std::shared_ptr<AccountInfo>> OppoChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> OppoChannel::RunLogin(ChannelLogin login) {
     const auto answer = co_await _Login(login, ActivityCall("doLogin"));
     if (!answer.Success) {
         co_return nullptr;

@@ -27,7 +27,7 @@ ChannelType OverseasChannel::ProviderOfApproach() const {
     }
 }
 
-Task<std::shared_ptr<AccountInfo>> OverseasChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     PlatformAPISetting::Channel = Channel();

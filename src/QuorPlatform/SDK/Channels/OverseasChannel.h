@@ -41,7 +41,7 @@ public:
     void SignInWithAppleComplet(const Host::AppleSignInAnswer& args) { signInWithApple->Complete(args); }
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
     /// Runs in each login between the player's choice and its path.
     virtual void OnApproachChosen() {}

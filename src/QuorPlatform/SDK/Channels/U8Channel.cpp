@@ -86,7 +86,7 @@ Task<ChannelResult> U8Channel::Init() {
     co_return {true, ""};
 }
 
-Task<std::shared_ptr<AccountInfo>> U8Channel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> U8Channel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     isLoginSuc = false;
     _userLoginApproach = co_await AskForApproach(login);

@@ -45,7 +45,7 @@ public:
     std::int32_t getDynamicIntParams(const std::string& key);
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
     /// What `Pay` does with a list, which is the first 13 fields of a `Host::U8PayRequest`.
     Task<bool> PayAtStore(std::vector<std::string> paramList) override;

@@ -31,7 +31,7 @@ Task<ChannelResult> VexaChannel::Init() {
     co_return {true, ""};
 }
 
-Task<std::shared_ptr<AccountInfo>> VexaChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> VexaChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     const auto approach = BaseUserApproach::GetApproch(

@@ -26,7 +26,7 @@ public:
     void Update() override;
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     std::shared_ptr<ISDKUserApproach> userApproach;

@@ -15,7 +15,7 @@ Task<ChannelResult> VivoChannel::Init() {
     co_return co_await _Init(ActivityCall("doInit", {appId}));
 }
 
-Task<std::shared_ptr<AccountInfo>> VivoChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> VivoChannel::RunLogin(ChannelLogin login) {
     Host::Log::Info("VivoChannel Login");
     const auto answer = co_await _Login(login, ActivityCall("doLogin"));
     if (!answer.Success) {

@@ -36,7 +36,7 @@ public:
     Task<> ResendOrder(std::string orderNo, std::string tansNo);
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     void ReportRole(const CommonSDKSubmitData& role, std::string_view logLine);

@@ -13,7 +13,7 @@ Task<ChannelResult> XiaomiFamilyChannel::Init() {
     co_return co_await _Init([&] { Call("init", {SDKManager::SceneObjectName, _appId, _appKey}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> XiaomiFamilyChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> XiaomiFamilyChannel::RunLogin(ChannelLogin login) {
     const auto answer = co_await ChooseAndLogIn(login);
     if (!answer.Success) {
         co_return nullptr;

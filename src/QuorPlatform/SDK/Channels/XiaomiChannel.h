@@ -17,7 +17,7 @@ public:
     void AgreedUserAgreement();
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
     struct Store {
         ChannelType Type;

@@ -20,7 +20,7 @@ Task<ChannelResult> YsChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> YsChannel::LogIn(ChannelLogin login) {
+Task<std::shared_ptr<AccountInfo>> YsChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     switch (_userLoginApproach) {

@@ -35,7 +35,7 @@ public:
     void OnAndroidCallback(const std::string& ret);
 
 protected:
-    Task<std::shared_ptr<AccountInfo>> LogIn(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     Task<std::shared_ptr<AccountInfo>> LogInWith(ChannelLogin login, std::string method);
