@@ -16,7 +16,22 @@ Task<ChannelResult> BaseChannel::Init() {
 }
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::Login() {
+    const ChannelLogin login = BeginLogin();
+    co_return co_await login.Wait(RunLogin(login));
+}
+
+Task<std::shared_ptr<AccountInfo>> BaseChannel::RunLogin(ChannelLogin) {
     return Host::FailedTask<std::shared_ptr<AccountInfo>>(Host::NotImplementedError());
+}
+
+Task<ChannelResult> BaseChannel::_Init(ChannelLogin login, HostAction action) {
+    login.RequireNewest();
+    co_return co_await login.Wait(_initTask.Start(action));
+}
+
+Task<ChannelResult> BaseChannel::_Login(ChannelLogin login, HostAction action) {
+    login.RequireNewest();
+    co_return co_await login.Wait(_loginTask.Start(action));
 }
 
 Task<bool> BaseChannel::Pay(std::int32_t, std::string, std::string) {
@@ -50,18 +65,9 @@ void BaseChannel::StaticCall(const std::string& funcName, const Host::AndroidArg
     QuorCommon::AndroidNativeUtils::StaticCall(StaticCallJavaClass, funcName, args);
 }
 
-Task<UserLoginApproach> BaseChannel::AskForApproach() {
-    const auto self = shared_from_this();
-    const std::uint64_t ask = ++_askCount;
-    const UserLoginApproach approach = co_await Host::Require(WaitUserChoose, "WaitUserChoose")();
-    RequireNotOvertaken(ask);
-    co_return approach;
-}
-
-void BaseChannel::RequireNotOvertaken(std::uint64_t ask) const {
-    if (ask != _askCount) {
-        throw Host::CancelledError("A newer login replaced this one");
-    }
+Task<UserLoginApproach> BaseChannel::AskForApproach(ChannelLogin login) {
+    const auto self = shared_from_this();  // Which keeps the hook alive.
+    co_return co_await login.Wait(Host::Require(WaitUserChoose, "WaitUserChoose")());
 }
 
 void BaseChannel::ThrowUnknownApproach(UserLoginApproach approach) {

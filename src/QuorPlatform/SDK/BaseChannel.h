@@ -8,6 +8,7 @@
 
 #include "Host/Mobile/Android.h"
 #include "Host/System/Callback.h"
+#include "QuorPlatform/SDK/ChannelLogin.h"
 #include "QuorPlatform/SDK/ISDKChannel.h"
 #include "QuorPlatform/SDK/PendingResult.h"
 #include "QuorPlatform/SDK/UserLoginApproach.h"
@@ -18,15 +19,22 @@ namespace QuorPlatform {
 ///
 /// Make an adapter with `std::make_shared`. The game may drop it at any time, so a coroutine that uses a member after
 /// a wait holds `shared_from_this()`.
+///
+/// Of two logins, the newer decides. An adapter implements `RunLogin` and waits there only through the login's own
+/// means: `AskForApproach`, the starters that take the login, `ChannelLogin::Wait` and what is handed the login. So an
+/// older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over, whatever
+/// it waited for: it calls nothing more, records no choice and gives no account.
 class BaseChannel : public ISDKChannel, public std::enable_shared_from_this<BaseChannel> {
 public:
     /// The game's hook that asks the player how to sign in.
     Host::Callback<Task<UserLoginApproach>()> WaitUserChoose;
 
+    /// Begins a login, which overtakes any older one, and runs `RunLogin`. A game's own adapter may still override it.
+    Task<std::shared_ptr<AccountInfo>> Login() override;
+
     // These raise a `Host::NotImplementedError`.
     ChannelType Channel() const override;
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Pay(std::int32_t RmbNum, std::string mark, std::string productName) override;
     Task<bool> Pay(std::vector<std::string> paramList) override;
 
@@ -54,9 +62,17 @@ public:
     void CreateRole(const std::optional<CommonSDKSubmitData>&) override {}
 
 protected:
+    /// One login of the channel. By default it raises a `Host::NotImplementedError`.
+    virtual Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login);
+
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
     Task<ChannelResult> _Init(const HostAction& action) { return _initTask.Start(action); }
-    Task<ChannelResult> _Login(const HostAction& action) { return _loginTask.Start(action); }
+
+    // A login's starters. Once the login is overtaken, they neither run the action, which would replace the newer
+    // login's wait, nor give the answer.
+    Task<ChannelResult> _Init(ChannelLogin login, HostAction action);
+    Task<ChannelResult> _Login(ChannelLogin login, HostAction action);
+
     Task<bool> _Logout(const HostAction& action) { return _logoutTask.Start(action); }
     Task<bool> _Pay(const HostAction& action) { return _payTask.Start(action); }
     Task<bool> _ShareImage(const HostAction& action) { return _shareTask.Start(action); }
@@ -74,15 +90,11 @@ protected:
     /// Calls a static method of `StaticCallJavaClass`.
     void StaticCall(const std::string& funcName, const Host::AndroidArguments& args = {}) const;
 
-    /// Runs `WaitUserChoose`, which must be set. A choice that comes after a newer login has asked again raises a
-    /// `Host::CancelledError`, so that the older login cannot replace the newer one at the channel.
-    Task<UserLoginApproach> AskForApproach();
+    /// A login that overtakes any older one, for a login path that the game may call by itself.
+    ChannelLogin BeginLogin() { return ChannelLogin::Begin(_latestLogin); }
 
-    /// The number of the latest `AskForApproach`, for a login that waits for more before it goes to the channel.
-    std::uint64_t LatestAsk() const { return _askCount; }
-
-    /// Raises the `Host::CancelledError` of a login whose `ask` a newer one has overtaken.
-    void RequireNotOvertaken(std::uint64_t ask) const;
+    /// Runs `WaitUserChoose`, which must be set, for the login.
+    Task<UserLoginApproach> AskForApproach(ChannelLogin login);
 
     [[noreturn]] static void ThrowUnknownApproach(UserLoginApproach approach);
 
@@ -102,7 +114,8 @@ protected:
     std::string areaId;
 
 private:
-    std::uint64_t _askCount = 0;
+    /// The number of the newest login.
+    const std::shared_ptr<std::uint64_t> _latestLogin = std::make_shared<std::uint64_t>(0);
     PendingResult<ChannelResult> _initTask;
     PendingResult<ChannelResult> _loginTask;
     PendingResult<bool> _logoutTask;

@@ -68,16 +68,16 @@ Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
     co_return result;
 }
 
-/// One try at the channel. One that fails or is replaced does not undo an account that has come another way.
+/// One try at the channel. One that fails or is cancelled does not undo an account that has come another way.
 Task<> TryLogin(std::shared_ptr<ISDKChannel> channel) {
+    std::shared_ptr<AccountInfo> account;
     try {
-        if (auto account = co_await channel->Login(); account || !SDKManager::AccountInfo()) {
-            SDKManager::SetAccountInfo(std::move(account));
-        }
+        account = co_await channel->Login();
     } catch (const Host::CancelledError&) {
-        if (!SDKManager::AccountInfo()) {
-            throw;
-        }
+        // A try that a newer one has overtaken gives no account. Whether to try again is for `Login` to say.
+    }
+    if (account || !SDKManager::AccountInfo()) {
+        SDKManager::SetAccountInfo(std::move(account));
     }
 }
 

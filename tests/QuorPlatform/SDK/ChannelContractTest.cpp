@@ -1,5 +1,9 @@
 // What each channel sends to the phone and how it reads each answer, as the game meets it through `SDKManager`.
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Host/Engine/Device.h"
 #include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Channels/AligamesChannel.h"
@@ -37,9 +41,231 @@ struct Exchange {
     std::vector<Row> Rows;  ///< The first is a success. An operation that ends by itself has one without an answer.
 };
 
+/// Holds back what a login waits for, so that a newer login can overtake it there.
+class RacingLogins : public SDKTest {
+public:
+    using SDKTest::Answer;
+
+    /// Lets the held login go on.
+    using Release = std::function<void()>;
+
+    RacingLogins() {
+        PlatformInterface::OnApiRequesting = [this](IPlatformAPI& request, bool busy) {
+            _busyRequests += busy ? 1 : -1;
+            if (busy) {
+                _requests.emplace_back(request.URLKey());
+            }
+        };
+    }
+
+    ~RacingLogins() override { _gate->IsOpen = true; }
+
+    template <class Adapter = BaseChannel>
+    static std::shared_ptr<Adapter> Channel() {
+        auto channel = std::dynamic_pointer_cast<Adapter>(SDKManager::SDKChannel);
+        return Host::Require(channel, "The channel");
+    }
+
+    /// The login's choice, which the test makes in its place.
+    Release HoldChoice() {
+        isChoiceHeld = true;
+        return nullptr;
+    }
+
+    /// The platform holds back its first answer on `path`, and answers every other request with success.
+    Release HoldPlatform(std::string path, std::string body) {
+        const auto gate = _gate = std::make_shared<Gate>();
+        gate->IsOpen = false;
+        server.SetHandler([=, isFirst = true](const StandIns::LoopbackServer::Request& request) mutable {
+            if (request.Path != path) {
+                return StandIns::LoopbackServer::Response{.Body = R"({"retCode":0})"};
+            }
+            if (std::exchange(isFirst, false)) {
+                gate->IsHolding = true;
+                while (!gate->IsOpen) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                gate->IsHolding = false;
+            }
+            return StandIns::LoopbackServer::Response{.Body = body};
+        });
+        return [gate] { gate->IsOpen = true; };
+    }
+
+    /// The first call of `method` goes unanswered until the release; later ones are answered at once.
+    Release HoldFirstCall(const std::string& method, const std::string& message, const std::string& text) {
+        android->On(method, [this, message, text, calls = 0](const Host::AndroidArguments&) mutable {
+            if (++calls > 1) {
+                android->Send(message, text);
+            }
+            return Host::AndroidValue();
+        });
+        return Sending(message, text);
+    }
+
+    /// Only the first call of `method` is answered at once.
+    void AnswerFirstCall(const std::string& method, const std::string& message, const std::string& text) {
+        android->On(method, [this, message, text, calls = 0](const Host::AndroidArguments&) mutable {
+            if (++calls == 1) {
+                android->Send(message, text);
+            }
+            return Host::AndroidValue();
+        });
+    }
+
+    Release Sending(const std::string& message, const std::string& text) {
+        return [this, message, text] { Send(message, text); };
+    }
+
+    Release HoldForm(VexaLoginForm& form) {
+        const Host::TaskSource<std::optional<VexaLoginUserInput>> typing;
+        form = [typing] { return typing.GetTask(); };
+        return [this, typing] { typing.SetResult(typed); };
+    }
+
+    Release HoldApple() {
+        struct HeldPlugIn : Host::ISignInWithApple {
+            std::vector<Completion> Completions;
+            void Login(Completion completion) override { Completions.push_back(std::move(completion)); }
+            void Update() override {}
+        };
+        const auto plugIn = Host::InstallService<HeldPlugIn>();
+        return [plugIn, answer = apple->Answer] { plugIn->Completions.at(0)(answer); };
+    }
+
+    /// Only the first sign-in is held.
+    Release HoldPlayFab() {
+        struct HeldPlayFab : Host::IPlayFab {
+            std::optional<Host::PlayFabSession> Session;
+            Host::TaskSource<std::optional<Host::PlayFabSession>> First;
+            int SignIns = 0;
+            Task<std::optional<Host::PlayFabSession>> SignIn(Host::PlayFabCredential) override {
+                return ++SignIns == 1 ? First.GetTask() : Host::CompletedTask(Session);
+            }
+            Task<std::optional<bool>> IsGuestAccount() override { return Host::CompletedTask(std::optional(false)); }
+        };
+        const auto service = Host::InstallService<HeldPlayFab>();
+        service->Session = playFab->Session;
+        return [service] { service->First.SetResult(service->Session); };
+    }
+
+    /// An authentication that is running, and that fails at the release.
+    Release HoldGameCenter() {
+        struct HeldGameCenter : Host::IGameCenter {
+            std::vector<Completion> Completions;
+            void Authenticate(Completion completion) override { Completions.push_back(std::move(completion)); }
+            Host::GameCenterUser LocalUser() override { return {}; }
+        };
+        const auto gameCenter = Host::InstallService<HeldGameCenter>();
+        const auto channel = Channel<OverseasChannel>();
+        channel->NeedGameCenterAction = [this] { hooks.emplace_back("NeedGameCenterAction"); };
+        channel->AuthenticateGameCenter();
+        return [gameCenter] { gameCenter->Completions.at(0)(false); };
+    }
+
+    /// A Firebase guest, kept on the device or to be registered, whose game binds at once.
+    void FirebaseGuest(bool isKept) {
+        const auto channel = Channel<FirebaseChannel>();
+        channel->VexaBindGues = [] { return Host::CompletedTask(0); };
+        channel->OutAction = [this](const Login::Output&) { hooks.emplace_back("OutAction"); };
+        FirebaseChannel::SetVexaGuestAccount(isKept ? "GUEST_1" : "");
+        FirebaseChannel::SetVexaGuestPass(isKept ? "SECRET-g" : "");
+    }
+
+    Release HoldGuestBinding() {
+        FirebaseGuest(false);
+        const Host::TaskSource<std::int32_t> binding;
+        Channel<FirebaseChannel>()->VexaBindGues = [binding] { return binding.GetTask(); };
+        return [binding] { binding.SetResult(0); };
+    }
+
+    /// Forgets what an earlier race left.
+    void BeginRace() {
+        Answer({});
+        _busyRequests = 0;
+        _requests.clear();
+        isChoiceHeld = false;
+        hooks.clear();
+    }
+
+    /// Until no platform request is under way but a held one.
+    void AwaitThePlatform() {
+        RunUntil([&] { return _busyRequests == (_gate->IsHolding && !_gate->IsOpen ? 1 : 0); });
+        RunFrames(3);
+    }
+
+    /// What reached the phone, the platform, PlayFab and the game's hooks since the last time. The platform's requests
+    /// are known as they begin, since the server takes none while it holds one back.
+    std::string Traces() {
+        Texts traces = TakeCalls();
+        for (const std::string& path : std::exchange(_requests, {})) {
+            traces.push_back("request " + path);
+        }
+        for (const int tip : std::exchange(tips, {})) {
+            traces.push_back("tip " + std::to_string(tip));
+        }
+        std::ranges::move(std::exchange(hooks, {}), std::back_inserter(traces));
+        for (const auto& credential : std::exchange(playFab->Credentials, {})) {
+            traces.push_back("PlayFab sign-in with " + credential.Value);
+        }
+        return Host::Join(traces, "; ");
+    }
+
+    /// The channel type of the platform's settings, and the one that the channel's record of the choice gives.
+    static std::string RecordedChoice() {
+        std::string type;
+        try {
+            type = Host::ToString(Channel()->Channel());
+        } catch (const Host::Error& error) {
+            type = error.what();
+        }
+        return Host::ToString(PlatformAPISetting::Channel) + ' ' + type;
+    }
+
+    bool isChoiceHeld = false;
+    Texts hooks;  ///< The game's hooks that have run.
+
+private:
+    struct Gate {
+        std::atomic<bool> IsOpen = true;  ///< While it is not, the server holds its answer back.
+        std::atomic<bool> IsHolding = false;
+    };
+
+    std::shared_ptr<Gate> _gate = std::make_shared<Gate>();
+    int _busyRequests = 0;
+    Texts _requests;
+};
+
+/// One more wait of a login, besides the player's choice and the answer to its login.
+struct Wait {
+    std::string Name;
+    Approach Choice;  ///< What leads the older player there.
+    /// Runs before the older login begins.
+    std::function<RacingLogins::Release(RacingLogins& test)> Hold;
+};
+
+constexpr char NewGuest[] = R"({"retCode":0,"userId":"p7","passportId":"GUEST_1","password":"SECRET-g","newUser":1})";
+constexpr char AlipayAuthorisation[] = R"({"retCode":0,"authInfo":"auth"})";
+constexpr char AlipayAuthorisationPath[] = "/account/preauth/getAlipayAuthInfo";
+
+template <class Adapter>
+std::vector<Wait> AccountFormWaits() {
+    return {{"the account form", Approach::VexaAccount,
+             [](RacingLogins& test) { return test.HoldForm(RacingLogins::Channel<Adapter>()->StartVexaLogin); }},
+            {"the platform's login", Approach::VexaAccount,
+             [](RacingLogins& test) { return test.HoldPlatform("/account/login", SDKTest::AcceptedLogin); }}};
+}
+
+std::vector<Wait> OverseasWaits(std::vector<Wait> waits) {
+    waits.push_back({"Apple", Approach::AppleSign, [](RacingLogins& test) { return test.HoldApple(); }});
+    waits.push_back({"Game Center", Approach::GameCenter, [](RacingLogins& test) { return test.HoldGameCenter(); }});
+    return waits;
+}
+
 struct Contract {
     std::string Name;
     void (*Install)(SDKTest& test);
+    bool Chooses = false;  ///< Whether the login asks the player how to sign in.
     Approach Choice = Approach::None;
     ChannelType Type;
     Exchange Init;
@@ -52,6 +278,7 @@ struct Contract {
     std::string BackKey;
     bool CanGiveUpLogin = true;
     bool CanGiveUpPayment = true;
+    std::vector<Wait> Waits;
 };
 
 void PrintTo(const Contract& contract, std::ostream* out) {
@@ -129,26 +356,36 @@ Contract U8() {
     const std::string report =
         R"(SubmitGameData({"dataType":3,"roleID":"r9","roleName":"Ann","roleLevel":"40","serverID":12,)"
         R"("serverName":"East","moneyNum":600,"roleCreateTime":"5000000000","roleLevelUpTime":"-1"}))";
-    return {.Name = "U8",
-            .Install = Plain<U8Channel>,
-            .Choice = Approach::U8,
-            .Type = ChannelType::U8,
-            .Init = AtOnce,
-            .Login = {"Login()",
-                      "LoginCallback",
-                      {{"SECRET|u1", "u1/SECRET", "Login_IsSupportLogout:FalseU8"},
-                       {"SECRET|u1|more", "u1/SECRET", "Callback::"},
-                       {"SECRET", AskedAgain},
-                       {"-1", AskedAgain}}},
-            .PayList = {"gem", "Gem", "A gem", "648", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
-            .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":648,)"
-                              R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
-                              R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
-                              R"("coinNum":0}))"),
-            .Logout = {"Logout()", "", {{"", "done"}}},
-            .RoleReport = report,
-            .RoleCreation = report,
-            .BackKey = "SDKExit()"};
+    return {
+        .Name = "U8",
+        .Install = Plain<U8Channel>,
+        .Chooses = true,
+        .Choice = Approach::U8,
+        .Type = ChannelType::U8,
+        .Init = AtOnce,
+        .Login = {"Login()",
+                  "LoginCallback",
+                  {{"SECRET|u1", "u1/SECRET", "Login_IsSupportLogout:FalseU8"},
+                   {"SECRET|u1|more", "u1/SECRET", "Callback::"},
+                   {"SECRET", AskedAgain},
+                   {"-1", AskedAgain}}},
+        .PayList = {"gem", "Gem", "A gem", "648", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
+        .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":648,)"
+                          R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
+                          R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
+                          R"("coinNum":0}))"),
+        .Logout = {"Logout()", "", {{"", "done"}}},
+        .RoleReport = report,
+        .RoleCreation = report,
+        .BackKey = "SDKExit()",
+        .Waits = [] {
+            auto waits = AccountFormWaits<U8Channel>();
+            waits.push_back({"the SDK's answer to the platform's login", Approach::VexaAccount, [](RacingLogins& test) {
+                                 test.Answer({{"/account/login", {SDKTest::AcceptedLogin}}});
+                                 return test.Sending("LoginCallback", "SECRET-9|u9");
+                             }});
+            return waits;
+        }()};
 }
 
 Contract Vexa() {
@@ -159,6 +396,7 @@ Contract Vexa() {
                 test.Install<VexaChannel>();
                 AgreeingBridges(test);
             },
+        .Chooses = true,
         .Choice = Approach::WeChat,
         .Type = ChannelType::Wechat,
         .Init = AtOnce,
@@ -166,7 +404,39 @@ Contract Vexa() {
                   R"(com.vexa.wechatlib.PylonbridgeAndroidWeChat.U2A_Login("snsapi_userinfo", "k71_wx_Login"))",
                   "LoginCallback",
                   {{"u1@SECRET", "/SECRET"}, {"SECRET", AskedAgain}, {"u1@SECRET@", AskedAgain}, {"-1", AskedAgain}}},
-        .Pay = BridgePayment};
+        .Pay = BridgePayment,
+        .Waits =
+            [] {
+                auto waits = AccountFormWaits<VexaChannel>();
+                const auto authorised = [](RacingLogins& test) {
+                    test.Answer({{AlipayAuthorisationPath, {AlipayAuthorisation}}});
+                };
+                waits.insert(waits.end(),
+                             {{"the guest form", Approach::VexaGuest,
+                               [](RacingLogins& test) {
+                                   return test.HoldForm(RacingLogins::Channel<VexaChannel>()->StartVexaGuestLogin);
+                               }},
+                              {"WeChat's bridge to start", Approach::WeChat,
+                               [](RacingLogins& test) {
+                                   return test.HoldFirstCall("U2A_RegistAppIDtoWX", "onInitCallBack", "0");
+                               }},
+                              {"the platform's authorisation for Alipay", Approach::aliPay,
+                               [](RacingLogins& test) {
+                                   return test.HoldPlatform(AlipayAuthorisationPath, AlipayAuthorisation);
+                               }},
+                              {"Alipay's bridge to start", Approach::aliPay,
+                               [=](RacingLogins& test) {
+                                   authorised(test);
+                                   return test.HoldFirstCall("initSDK", "onInitCallBack", "0");
+                               }},
+                              {"Alipay's answer", Approach::aliPay,
+                               [=](RacingLogins& test) {
+                                   authorised(test);
+                                   return test.Sending("LoginCallback", "u2@SECRET-ali");
+                               }},
+                              {"Apple", Approach::AppleSign, [](RacingLogins& test) { return test.HoldApple(); }}});
+                return waits;
+            }()};
 }
 
 Contract Aligames() {
@@ -243,6 +513,7 @@ Contract Huawei() {
     const std::string purchase = R"({"inAppPurchaseData":"data","inAppDataSignature":"signature"})";
     return {.Name = "Huawei",
             .Install = Plain<HuaweiChannel>,
+            .Chooses = true,
             .Type = ChannelType::Huawei,
             .Init = CodedInit(bridge + R"(init("SDKManager"))", "HUAWEI"),
             .Login = CodedLogin(bridge + "login()", "token"),
@@ -275,6 +546,7 @@ Contract Xiaomi() {
                     channel->SetMiAppId("app");
                     channel->SetMiAppKey("SECRET-key");
                 },
+            .Chooses = true,
             .Type = ChannelType::Xiaomi,
             .Init = CodedInit(R"(game.XiaomiSDK.instance.init("SDKManager", "app", "SECRET-key"))", "XIAOMI"),
             .Login = CodedLogin("game.XiaomiSDK.instance.login()", "session"),
@@ -290,6 +562,7 @@ Contract Heisha() {
                     channel->SetAppId("app");
                     channel->SetAppKey("SECRET-key");
                 },
+            .Chooses = true,
             .Type = ChannelType::Heisha,
             .Init = CodedInit(R"(game.HeishaSDK.instance.init("SDKManager", "app", "SECRET-key"))", "HEISHA"),
             .Login = CodedLogin("game.HeishaSDK.instance.login()", "session"),
@@ -372,6 +645,7 @@ Contract Oppo() {
 Contract Ysdk() {
     return {.Name = "Ysdk",
             .Install = Plain<YsChannel>,
+            .Chooses = true,
             .Choice = Approach::Ysdk_WX,
             .Type = ChannelType::Ysdk_WX,
             .Init = FailsOnMinusOne(R"(activity.initSDK("SDKManager"))"),
@@ -388,6 +662,7 @@ Contract Ysdk() {
 Contract M4399() {
     return {.Name = "M4399",
             .Install = Plain<M4399Channel>,
+            .Chooses = true,
             .Type = ChannelType::M4399,
             .Init = FailsOnMinusOne(R"(activity.initSDK("4399", 0, 0, false, "SDKManager"))"),
             .Login = {"activity.doLogin()",
@@ -416,6 +691,7 @@ Contract Hykb() {
                     test.Install<HykbChannel>("3839");
                     AgreeingBridges(test);
                 },
+            .Chooses = true,
             .Choice = Approach::Hykb,
             .Type = ChannelType::Hykb,
             .Init = SucceedsOnZero(R"(activity.initSDK("SDKManager", "3839"))", "Callback::sdk初始化成功"),
@@ -425,7 +701,8 @@ Contract Hykb() {
                        {"-1", AskedAgain, "Callback::-1"},
                        {"SECRET", "raises hykb sdk login return error: SECRET"}}},
             .Pay = BridgePayment,
-            .Logout = {"com.m3839.sdk.login.HykbLogin.logout(object)", "", {{"", "done"}}}};
+            .Logout = {"com.m3839.sdk.login.HykbLogin.logout(object)", "", {{"", "done"}}},
+            .Waits = AccountFormWaits<HykbChannel>()};
 }
 
 Contract Mgtv() {
@@ -436,6 +713,7 @@ Contract Mgtv() {
     return {
         .Name = "Mgtv",
         .Install = Plain<MgtvChannel>,
+        .Chooses = true,
         .Choice = Approach::Mgtv,
         .Type = ChannelType::Mgtv,
         .Init = {R"(activity.initSDK("SDKManager"))",
@@ -464,6 +742,7 @@ Contract Firebase() {
     const std::string googleSignIn = R"(activity.initSDK("SDKManager"))";
     return {.Name = "Firebase",
             .Install = Plain<FirebaseChannel>,
+            .Chooses = true,
             .Choice = Approach::Google,
             .Type = ChannelType::Google,
             .Init = {googleSignIn,
@@ -472,12 +751,24 @@ Contract Firebase() {
                       {"-1", "false:-1", "SDKCallback:onInitCallBack -1"}}},
             .Login = {googleSignIn, "onInitCallBack", {{"SECRET-2", "/SECRET-2"}, {"-1", AskedAgain}}},
             .Pay = NoPayment,
-            .CanGiveUpLogin = false};
+            .CanGiveUpLogin = false,
+            .Waits = OverseasWaits({{"the game before a guest signs in", Approach::VexaGuest,
+                                     [](RacingLogins& test) { return test.HoldGuestBinding(); }},
+                                    {"a guest's registration", Approach::VexaGuest,
+                                     [](RacingLogins& test) {
+                                         test.FirebaseGuest(false);
+                                         return test.HoldPlatform("/account/touristsRegister", NewGuest);
+                                     }},
+                                    {"a guest's login", Approach::VexaGuest, [](RacingLogins& test) {
+                                         test.FirebaseGuest(true);
+                                         return test.HoldPlatform("/account/login", SDKTest::AcceptedLogin);
+                                     }}})};
 }
 
 Contract Playfab() {
     return {.Name = "Playfab",
             .Install = Plain<PlayfabChannel>,
+            .Chooses = true,
             .Choice = Approach::Google,
             .Type = ChannelType::Playfab,
             .Init = {AdvertisingIdCall, "", {{"", "true:"}}},
@@ -486,7 +777,15 @@ Contract Playfab() {
                       {{"SECRET", "f1/SECRET-entity original=f1", "SDKCallback:onInitCallBack "}, {"-1", "none"}}},
             .Pay = NoPayment,
             .Logout = {"activity.signOut()", "", {{"", "done", "Playfab channel Logout"}}},
-            .CanGiveUpLogin = false};
+            .CanGiveUpLogin = false,
+            .Waits = OverseasWaits(
+                {{"PlayFab after Google", Approach::Google,
+                  [](RacingLogins& test) {
+                      test.AnswerFirstCall("initSDK", "onInitCallBack", "SECRET-1");
+                      return test.HoldPlayFab();
+                  }},
+                 {"PlayFab after Apple", Approach::AppleSign, [](RacingLogins& test) { return test.HoldPlayFab(); }},
+                 {"PlayFab for a guest", Approach::VexaGuest, [](RacingLogins& test) { return test.HoldPlayFab(); }}})};
 }
 
 Task<Approach> ChooseInAFrame(Approach choice) {
@@ -494,7 +793,7 @@ Task<Approach> ChooseInAFrame(Approach choice) {
     co_return choice;
 }
 
-class ChannelContractTest : public SDKTest, public WithParamInterface<Contract> {
+class ChannelContractTest : public RacingLogins, public WithParamInterface<Contract> {
 protected:
     enum class Stage { Installed, Initialised, LoggedIn };
 
@@ -665,6 +964,64 @@ TEST_P(ChannelContractTest, AChoiceThatANewerLoginHasOvertakenGoesNoFurther) {
     EXPECT_EQ(Outcome(newer), "done");
     EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
     EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
+// Whatever the older login waits for when a newer one begins, it ends there as its wait is over, and changes nothing.
+TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhateverItWaitsFor) {
+    const Exchange& login = contract.Login;
+    std::vector<Wait> waits{{"the answer to its login", contract.Choice, [&](RacingLogins& test) -> Release {
+                                 // Without a choice to hold it, the newer login takes this wait over with its own call.
+                                 return contract.Chooses ? test.Sending(login.Message, login.Rows.front().Answer)
+                                                         : nullptr;
+                             }}};
+    if (contract.Chooses) {
+        waits.push_back({"the player's choice", contract.Choice, [](RacingLogins& test) { return test.HoldChoice(); }});
+    }
+    waits.insert(waits.end(), contract.Waits.begin(), contract.Waits.end());
+
+    for (const Wait& wait : waits) {
+        SCOPED_TRACE("the older login waits for " + wait.Name);
+        Reach(Stage::Initialised);
+        BeginRace();
+        const Host::TaskSource<Approach> olderChoice;
+        const Host::TaskSource<Approach> newerChoice;
+        int asked = 0;
+        Channel()->WaitUserChoose = [&] { return ++asked == 1 ? olderChoice.GetTask() : newerChoice.GetTask(); };
+        const Release releaseOlder = wait.Hold(*this);
+        const auto older = SDKManager::Login();
+        if (!isChoiceHeld) {
+            olderChoice.SetResult(wait.Choice);
+        }
+        AwaitThePlatform();
+        EXPECT_EQ(asked, contract.Chooses ? 1 : 0);
+        const std::string recorded = RecordedChoice();
+        Traces();
+
+        const auto newer = SDKManager::Login();
+        std::string newerCalls = Settle();
+        if (isChoiceHeld) {
+            olderChoice.SetResult(wait.Choice);
+        } else if (releaseOlder) {
+            releaseOlder();
+        }
+        AwaitThePlatform();
+        EXPECT_EQ(Outcome(older), "cancelled");
+        EXPECT_EQ(Traces(), "");
+        EXPECT_EQ(SignedIn(), "none");
+        EXPECT_EQ(RecordedChoice(), recorded);
+        EXPECT_TRUE(SDKManager::isWaitLogin);
+
+        newerChoice.SetResult(contract.Choice);
+        const std::string moreCalls = Settle();
+        newerCalls += newerCalls.empty() || moreCalls.empty() ? moreCalls : "; " + moreCalls;
+        EXPECT_EQ(newerCalls, login.Calls);
+        Reply(login, login.Rows.front());
+        Settle();
+        EXPECT_EQ(Outcome(newer), "done");
+        EXPECT_EQ(SignedIn(), login.Rows.front().Outcome);
+        EXPECT_EQ(PlatformAPISetting::Channel, contract.Type);
+        EXPECT_FALSE(SDKManager::isWaitLogin);
+    }
 }
 
 TEST_P(ChannelContractTest, AGoogleIdTokenForAReplacedAdapterStaysOutOfTheLog) {

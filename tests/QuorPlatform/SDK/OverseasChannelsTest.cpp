@@ -94,6 +94,43 @@ TEST_P(OverseasChannelTest, AGameCenterThatFailsToStartHoldsUpNoLogin) {
     EXPECT_EQ(Outcome(channel->Login()), "none");
 }
 
+TEST_P(OverseasChannelTest, TheNewestGameCenterAuthenticationDecides) {
+    struct HeldGameCenter : Host::IGameCenter {
+        std::vector<Completion> Completions;
+        void Authenticate(Completion completion) override { Completions.push_back(std::move(completion)); }
+        Host::GameCenterUser LocalUser() override { return {"Ann", "g1"}; }
+    };
+    const auto channel = StartChannel();
+    const auto gameCenter = Host::InstallService<HeldGameCenter>();
+    choice = Approach::GameCenter;
+    int needs = 0;
+    channel->NeedGameCenterAction = [&] { ++needs; };
+    const auto authenticate = [&] {
+        channel->AuthenticateGameCenter();
+        return gameCenter->Completions.back();
+    };
+
+    const auto older = authenticate();
+    const auto newer = authenticate();
+    const auto waiting = channel->Login();
+    older(false);
+    RunFrames();
+    EXPECT_EQ(Outcome(waiting), "waits");
+    newer(true);
+    RunFrames();
+    EXPECT_EQ(Outcome(waiting), "none");
+
+    const auto overtaken = authenticate();
+    authenticate()(true);
+    overtaken(false);
+    EXPECT_EQ(Outcome(channel->Login()), "none");
+    EXPECT_EQ(needs, 0);
+
+    authenticate()(false);
+    EXPECT_EQ(Outcome(channel->Login()), "none");
+    EXPECT_EQ(needs, 1);
+}
+
 TEST_P(OverseasChannelTest, TheAnswerOfAnotherAdaptersBridgeMayOvertakeAGoogleIdToken) {
     for (const auto& [bridgeAnswer, token] : {std::pair{"0", "SECRET"}, {"-1", "eyJ.SECRET.signature"}}) {
         Relaunch();

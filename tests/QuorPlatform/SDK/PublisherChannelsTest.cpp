@@ -201,6 +201,41 @@ TEST_F(VexaChannelTest, TheAccountFormsAwaitTheTipOfAFailureAndShowNoneOfASucces
     }
 }
 
+TEST_F(VexaChannelTest, ALoginThatIsOvertakenWhileItsTipIsShownEndsCancelled) {
+    const auto channel = Start<VexaChannel>();
+    choice = Approach::VexaAccount;
+    const Host::TaskSource<> tipClosed;
+    channel->ShowVexaLoginTip = [&](const Login::Output& output) {
+        tips.push_back(output.retCode);
+        return tipClosed.GetTask();
+    };
+    Answer({{"/account/login", {RefusedLogin}}});
+    const auto older = channel->Login();
+    RunUntil([&] { return !tips.empty(); });
+    choice = Approach::WeChat;
+    const auto newer = channel->Login();
+    tipClosed.SetResult();
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_EQ(Outcome(newer), "waits");
+}
+
+// Giving up answers a login, but this one waits for an init.
+TEST_F(VexaChannelTest, GivingUpDoesNotReachALoginWhoseBridgeIsStarting) {
+    Start<VexaChannel>();
+    choice = Approach::WeChat;
+    const auto login = SDKManager::Login();
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("U2A_RegistAppIDtoWX")));
+    SDKManager::OnFinishCallBack();
+    RunFrames();
+    EXPECT_EQ(Outcome(login), "waits");
+
+    Send("onInitCallBack", "0");
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("U2A_Login")));
+    Send("LoginCallback", "u1@SECRET");
+    EXPECT_EQ(Outcome(login), "done");
+    EXPECT_EQ(SignedIn(), "/SECRET");
+}
+
 TEST_F(VexaChannelTest, AlipaySignsInWithThePlatformsAuthorisation) {
     const auto channel = Start<VexaChannel>();
     choice = Approach::aliPay;
@@ -249,7 +284,7 @@ TEST_F(VexaChannelTest, EachAppleSignInGetsItsOwnAnswer) {
     const auto second = channel->Login();
     plugIn->Completions.at(0)({.Error = "interrupted"});
     RunFrames();
-    EXPECT_THAT((Texts{Outcome(first), Outcome(second)}), ElementsAre("none", "waits"));
+    EXPECT_THAT((Texts{Outcome(first), Outcome(second)}), ElementsAre("cancelled", "waits"));
     plugIn->Completions.at(1)(apple->Answer);
     RunFrames();
     EXPECT_EQ(Outcome(second), "/a1,SECRET-code,SECRET-id");
@@ -275,11 +310,11 @@ TEST_F(VexaChannelTest, AnApproachOutlivesItsReplacementAndItsChannel) {
 
     channel = nullptr;
     Install<BaseChannel>();
-    Texts calls;
-    RunUntil([&] { return !(calls = TakeCalls()).empty(); });
-    EXPECT_THAT(calls, ElementsAre(Alipay + R"(initSDK("SDKManager"))"));
     EXPECT_EQ(Finish(form), nullptr);
     EXPECT_THAT(tips, ElementsAre(104));
+    RunUntil([&] { return alipay.IsDone(); });
+    EXPECT_EQ(Outcome(alipay), "cancelled");
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the overtaken login does not start its bridge";
 }
 
 TEST_F(VexaChannelTest, GuestsAreKnownByTheirNameAndBoundByTheGame) {

@@ -6,7 +6,7 @@
 
 namespace QuorPlatform {
 
-Task<std::optional<Host::AppleUserInfo>> AppleSignIn::SignIn() {
+Task<std::optional<Host::AppleUserInfo>> AppleSignIn::SignIn(ChannelLogin login) {
     const auto self = shared_from_this();
     if (!_plugIn) {
         _plugIn = Host::ISignInWithApple::Current();
@@ -15,15 +15,15 @@ Task<std::optional<Host::AppleUserInfo>> AppleSignIn::SignIn() {
 
     const auto slot = _newest = std::make_shared<AnswerSlot>();
     _plugIn->Login([slot](const Host::AppleSignInAnswer& answer) { Take(answer, *slot); });
-    co_await Host::WaitUntil([&] { return slot->has_value(); });
+    co_await login.Wait(Host::WaitUntil([&] { return slot->has_value(); }));
 
     Host::Log::Info("DoSignInWithApple Complete");
     const Host::AppleSignInAnswer& answer = **slot;
     co_return answer.Error.empty() ? std::optional(answer.UserInfo) : std::nullopt;
 }
 
-Task<std::shared_ptr<AccountInfo>> AppleSignIn::SignInAsAccount() {
-    const auto user = co_await SignIn();
+Task<std::shared_ptr<AccountInfo>> AppleSignIn::SignInAsAccount(ChannelLogin login) {
+    const auto user = co_await SignIn(login);
     if (!user) {
         co_return nullptr;
     }

@@ -15,16 +15,16 @@ std::shared_ptr<AccountInfo> BridgeAccount(const ChannelResult& login) {
     return login.Success && parts.size() == 2 ? Answers::NewAccount(parts[0], parts[1]) : nullptr;
 }
 
-Task<std::shared_ptr<AccountInfo>> LogInOrShowTip(std::shared_ptr<VexaChannel> channel, VexaLoginForm form,
-                                                  std::string hookName) {
-    const auto login = co_await LogInThroughForm(std::move(form), std::move(hookName));
-    if (!login) {
+Task<std::shared_ptr<AccountInfo>> LogInOrShowTip(std::shared_ptr<VexaChannel> channel, ChannelLogin login,
+                                                  VexaLoginForm form, std::string hookName) {
+    const auto outcome = co_await LogInThroughForm(login, std::move(form), std::move(hookName));
+    if (!outcome) {
         co_return nullptr;
     }
-    if (!login->Account) {
-        co_await Host::Require(channel->ShowVexaLoginTip, "ShowVexaLoginTip")(login->Output);
+    if (!outcome->Account) {
+        co_await Host::Require(channel->ShowVexaLoginTip, "ShowVexaLoginTip")(outcome->Output);
     }
-    co_return login->Account;
+    co_return outcome->Account;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ Task<std::shared_ptr<AccountInfo>> DoAliPayUserApproach::Login() {
 }
 
 Task<std::shared_ptr<AccountInfo>> DoSignInWithAppleUserApproach::Login() {
-    co_return co_await HoldChannel<VexaChannel>()->signInWithApple->SignInAsAccount();
+    co_return co_await HoldChannel<VexaChannel>()->signInWithApple->SignInAsAccount(_channelLogin);
 }
 
 void DoSignInWithAppleUserApproach::Update() {
@@ -76,12 +76,12 @@ void DoSignInWithAppleUserApproach::Update() {
 
 Task<std::shared_ptr<AccountInfo>> DoVexaUserApproach::Login() {
     const auto channel = HoldChannel<VexaChannel>();
-    co_return co_await LogInOrShowTip(channel, channel->StartVexaLogin, "StartVexaLogin");
+    co_return co_await LogInOrShowTip(channel, _channelLogin, channel->StartVexaLogin, "StartVexaLogin");
 }
 
 Task<std::shared_ptr<AccountInfo>> DoVexaGuestApproach::Login() {
     const auto channel = HoldChannel<VexaChannel>();
-    co_return co_await LogInOrShowTip(channel, channel->StartVexaGuestLogin, "StartVexaGuestLogin");
+    co_return co_await LogInOrShowTip(channel, _channelLogin, channel->StartVexaGuestLogin, "StartVexaGuestLogin");
 }
 
 }  // namespace QuorPlatform

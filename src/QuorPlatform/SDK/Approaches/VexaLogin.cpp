@@ -6,9 +6,9 @@
 
 namespace QuorPlatform {
 
-Task<VexaLoginOutcome> LogInAtPlatform(VexaLoginUserInput input) {
-    const auto output =
-        co_await PlatformInterface::Login(input.Account, input.Pass, std::nullopt, std::nullopt, std::nullopt);
+Task<VexaLoginOutcome> LogInAtPlatform(ChannelLogin login, VexaLoginUserInput input) {
+    const auto output = co_await login.Wait(
+        PlatformInterface::Login(input.Account, input.Pass, std::nullopt, std::nullopt, std::nullopt));
     if (!PlatformInterface::IsSuccess(output)) {
         co_return {output, nullptr};
     }
@@ -22,12 +22,12 @@ Task<VexaLoginOutcome> LogInAtPlatform(VexaLoginUserInput input) {
     co_return {output, account};
 }
 
-Task<std::optional<VexaLoginOutcome>> LogInThroughForm(VexaLoginForm form, std::string hookName) {
-    const auto input = co_await Host::Require(form, hookName)();
+Task<std::optional<VexaLoginOutcome>> LogInThroughForm(ChannelLogin login, VexaLoginForm form, std::string hookName) {
+    const auto input = co_await login.Wait(Host::Require(form, hookName)());
     if (!input || input->Account.empty() || input->Pass.empty()) {
         co_return std::nullopt;
     }
-    co_return co_await LogInAtPlatform(*input);
+    co_return co_await LogInAtPlatform(login, *input);
 }
 
 }  // namespace QuorPlatform

@@ -8,6 +8,7 @@
 #include "Host/System/Callback.h"
 #include "QuorPlatform/Core/AccountInfo.h"
 #include "QuorPlatform/Core/Requests/AccountServerRequests.h"
+#include "QuorPlatform/SDK/ChannelLogin.h"
 
 // Signing in with an account of the publisher's platform, as several channels offer it.
 
@@ -30,9 +31,11 @@ struct VexaLoginOutcome {
     std::shared_ptr<AccountInfo> Account;  ///< Null unless the platform accepted the login.
 };
 
-Task<VexaLoginOutcome> LogInAtPlatform(VexaLoginUserInput input);
+/// For the `login`, which ends as the answer comes when it has been overtaken by then.
+Task<VexaLoginOutcome> LogInAtPlatform(ChannelLogin login, VexaLoginUserInput input);
 
-/// Shows the form and logs in with it. None, and no request, when the form was left or has an empty field.
-Task<std::optional<VexaLoginOutcome>> LogInThroughForm(VexaLoginForm form, std::string hookName);
+/// Shows the form and logs in with it. None, and no request, when the form was left or has an empty field. An
+/// overtaken `login` ends as the form has been sent, or as the platform answers.
+Task<std::optional<VexaLoginOutcome>> LogInThroughForm(ChannelLogin login, VexaLoginForm form, std::string hookName);
 
 }  // namespace QuorPlatform

@@ -16,9 +16,9 @@ Task<ChannelResult> AligamesChannel::Init() {
         [&] { StaticCall("initSDK", {false, SDKManager::SceneObjectName, AliGameId, true, true, 1}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> AligamesChannel::Login() {
-    const auto login = co_await _Login([&] { StaticCall("login"); });
-    co_return login.Success ? Answers::NewAccount("", login.Message) : nullptr;
+Task<std::shared_ptr<AccountInfo>> AligamesChannel::RunLogin(ChannelLogin login) {
+    const auto answer = co_await _Login(login, [&] { StaticCall("login"); });
+    co_return answer.Success ? Answers::NewAccount("", answer.Message) : nullptr;
 }
 
 Task<bool> AligamesChannel::Logout() {

@@ -15,7 +15,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Ali; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
 
     /// Passes on the first seven texts. True means only that the player has left the payment page: the SDK gives no
@@ -31,6 +30,9 @@ public:
 
     /// The SDK's own message, and the only way in which a payment ends.
     void OnAligameSdkCallback(const std::string& calltype, const std::string& json);
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 };
 
 }  // namespace QuorPlatform

@@ -19,13 +19,13 @@ Task<ChannelResult> BilibiliChannel::Init() {
         [&] { StaticCall("init", {SDKManager::SceneObjectName, merchant_id, app_id, server_id, app_key}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> BilibiliChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> BilibiliChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    const auto login = co_await _Login([&] { StaticCall("login"); });
-    if (!login.Success) {
+    const auto answer = co_await _Login(login, [&] { StaticCall("login"); });
+    if (!answer.Success) {
         co_return nullptr;
     }
-    const auto [id, token, name] = Answers::Members(login.Message, "uid", "access_token", "username");
+    const auto [id, token, name] = Answers::Members(answer.Message, "uid", "access_token", "username");
     uid = id;
     userName = name;
     co_return Answers::NewAccount(id, token);

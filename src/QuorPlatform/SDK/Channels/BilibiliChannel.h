@@ -45,7 +45,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Bilibili; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
 
     /// The list is the twelve fields of the platform's Bilibili order signature. Any other length gives false.
@@ -62,6 +61,9 @@ public:
 
     /// An answer that cannot be read raises a `Host::FormatError` and ends nothing.
     void OnGSCSdkCallback(const std::string& jsonstr);
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     bool is_initSucess = false;

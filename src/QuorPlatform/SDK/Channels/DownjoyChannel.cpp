@@ -23,10 +23,10 @@ Task<ChannelResult> DownjoyChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> DownjoyChannel::Login() {
-    const auto login = co_await _Login(ActivityCall("doLogin"));
-    const auto fields = Host::Split(login.Message, '|');
-    const bool hasAccount = login.Success && fields.size() >= 4;
+Task<std::shared_ptr<AccountInfo>> DownjoyChannel::RunLogin(ChannelLogin login) {
+    const auto answer = co_await _Login(login, ActivityCall("doLogin"));
+    const auto fields = Host::Split(answer.Message, '|');
+    const bool hasAccount = answer.Success && fields.size() >= 4;
     co_return hasAccount ? Answers::NewAccount(fields[0], fields[3]) : nullptr;
 }
 

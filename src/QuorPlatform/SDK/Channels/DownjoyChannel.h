@@ -9,7 +9,6 @@ class DownjoyChannel : public ActivityChannel {
 public:
     ChannelType Channel() const override { return ChannelType::Downjoy; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
 
     /// Passes on the first text.
@@ -20,6 +19,9 @@ public:
     void OnLoginCallback(const std::string& ret) override;
     void OnLogoutCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 };
 
 }  // namespace QuorPlatform

@@ -27,7 +27,7 @@ Task<> ReportNewGuest(Text userId) {
 }  // namespace
 
 Task<ChannelResult> FirebaseChannel::Init() {
-    if (!co_await SignInAtGoogle()) {
+    if (!co_await SignInAtGoogle(ChannelLogin())) {  // Which is no login.
         co_return {false, Answers::Failed};
     }
     StartPushClient(PlatformAPISetting::Channel);
@@ -38,38 +38,38 @@ void FirebaseChannel::DoGuestBind() {
     RunGuestBindHook(OnDoGuestAccountBind);
 }
 
-Task<std::shared_ptr<AccountInfo>> FirebaseChannel::DoGoogleLogin() {
+Task<std::shared_ptr<AccountInfo>> FirebaseChannel::GoogleLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    if (!co_await SignInAtGoogle()) {
+    if (!co_await SignInAtGoogle(login)) {
         co_return nullptr;
     }
     co_return Answers::NewAccount("", _googleIdToken);
 }
 
-Task<std::shared_ptr<AccountInfo>> FirebaseChannel::DoSignInWithApple() {
-    return signInWithApple->SignInAsAccount();
+Task<std::shared_ptr<AccountInfo>> FirebaseChannel::AppleLogin(ChannelLogin login) {
+    return signInWithApple->SignInAsAccount(std::move(login));
 }
 
-Task<std::shared_ptr<AccountInfo>> FirebaseChannel::DoVexaGuestLogin() {
+Task<std::shared_ptr<AccountInfo>> FirebaseChannel::GuestLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    co_await Host::Require(VexaBindGues, "VexaBindGues")();
+    co_await login.Wait(Host::Require(VexaBindGues, "VexaBindGues")());
     if (VexaGuestAccount().empty() || VexaGuestPass().empty()) {
-        if (!co_await RegisterGuest()) {
+        if (!co_await RegisterGuest(login)) {
             co_return nullptr;
         }
     }
-    const auto login = co_await LogInAtPlatform({.Account = VexaGuestAccount(), .Pass = VexaGuestPass()});
-    Host::Require(OutAction, "OutAction")(login.Output);
-    if (login.Output.RetCode() == LostGuestRetCode) {
+    const auto outcome = co_await LogInAtPlatform(login, {.Account = VexaGuestAccount(), .Pass = VexaGuestPass()});
+    Host::Require(OutAction, "OutAction")(outcome.Output);
+    if (outcome.Output.RetCode() == LostGuestRetCode) {
         ClearVexaGuestInfo();
     }
-    co_return login.Account;
+    co_return outcome.Account;
 }
 
-Task<bool> FirebaseChannel::RegisterGuest() {
+Task<bool> FirebaseChannel::RegisterGuest(ChannelLogin login) {
     const Host::Device& device = Host::Device::Current();
-    const auto guest =
-        co_await PlatformInterface::TouristsRegister(SDKManager::SourceId, device.Model, device.UniqueIdentifier);
+    const auto guest = co_await login.Wait(
+        PlatformInterface::TouristsRegister(SDKManager::SourceId, device.Model, device.UniqueIdentifier));
     if (!PlatformInterface::IsSuccess(guest)) {
         co_return false;
     }

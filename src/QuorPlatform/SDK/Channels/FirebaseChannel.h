@@ -26,12 +26,6 @@ public:
     Task<ChannelResult> Init() override;
 
     void DoGuestBind() override;
-    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() override;
-    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() override;
-
-    /// Registers a guest first when the device has none.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() override;
-
     void OnGameCenterInit(bool success) override;
 
     // The device's guest. Empty when there is none.
@@ -41,8 +35,15 @@ public:
     static void SetVexaGuestPass(const std::string& value);
     static void ClearVexaGuestInfo();
 
+protected:
+    Task<std::shared_ptr<AccountInfo>> GoogleLogin(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> AppleLogin(ChannelLogin login) override;
+
+    /// Registers a guest first when the device has none.
+    Task<std::shared_ptr<AccountInfo>> GuestLogin(ChannelLogin login) override;
+
 private:
-    static Task<bool> RegisterGuest();
+    static Task<bool> RegisterGuest(ChannelLogin login);
 
     std::string _currentUserId;
 };

@@ -13,13 +13,13 @@ Task<ChannelResult> HuaweiChannel::Init() {
     co_return co_await _Init([&] { Call("init", {SDKManager::SceneObjectName}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> HuaweiChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> HuaweiChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    const auto login = co_await ChooseAndLogIn();
-    if (!login.Success) {
+    const auto answer = co_await ChooseAndLogIn(login);
+    if (!answer.Success) {
         co_return nullptr;
     }
-    const auto [id, token, name] = Answers::Members(login.Message, "uid", "token", "nickname");
+    const auto [id, token, name] = Answers::Members(answer.Message, "uid", "token", "nickname");
     uid = id;
     nickName = name;
     co_return Answers::NewAccount(id, token);

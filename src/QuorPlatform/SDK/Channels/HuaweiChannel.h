@@ -22,7 +22,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Huawei; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
 
     /// The list is the product id and the order id.
@@ -36,6 +35,9 @@ public:
     void DoQuite() override;
     void OnLogoutCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     static constexpr char ClassSuffix[] = ".HuaweiSDK";

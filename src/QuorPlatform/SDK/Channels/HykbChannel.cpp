@@ -22,25 +22,25 @@ Task<ChannelResult> HykbChannel::Init() {
     return _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName, gameId}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> HykbChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> HykbChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     PlatformAPISetting::Channel = Channel();
     if (_userLoginApproach == UserLoginApproach::VexaAccount) {
-        co_return co_await DoVexaGuestLogin();
+        co_return co_await LogInWithPlatformAccount(login);
     }
-    const auto login = co_await _Login([&] { CurrentActivityObj().Call("doLogin"); });
-    co_return login.Success ? Answers::PairedAccount(login.Message, '|', "hykb") : nullptr;
+    const auto answer = co_await _Login(login, [&] { CurrentActivityObj().Call("doLogin"); });
+    co_return answer.Success ? Answers::PairedAccount(answer.Message, '|', "hykb") : nullptr;
 }
 
-Task<std::shared_ptr<AccountInfo>> HykbChannel::DoVexaGuestLogin() {
+Task<std::shared_ptr<AccountInfo>> HykbChannel::LogInWithPlatformAccount(ChannelLogin login) {
     const auto self = shared_from_this();
-    const auto login = co_await LogInThroughForm(StartVexaLogin, "StartVexaLogin");
-    if (!login) {
+    const auto outcome = co_await LogInThroughForm(login, StartVexaLogin, "StartVexaLogin");
+    if (!outcome) {
         co_return nullptr;
     }
-    Host::Require(ShowVexaLoginTip, "ShowVexaLoginTip")(login->Output);
-    co_return login->Account;
+    Host::Require(ShowVexaLoginTip, "ShowVexaLoginTip")(outcome->Output);
+    co_return outcome->Account;
 }
 
 Task<bool> HykbChannel::Logout() {

@@ -18,16 +18,20 @@ public:
 
     ChannelType Channel() const override;
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
     Task<bool> ShareImage(std::vector<std::string> paramList) override;
     void OnLoginCallback(const std::string& ret) override;
     void OnLogoutCallback(const std::string& ret) override;
 
-    /// The login with a platform account. It needs both of the account form's hooks.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin();
+    /// The login with a platform account, as a login of its own. It needs both of the account form's hooks.
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(BeginLogin()); }
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
+    Task<std::shared_ptr<AccountInfo>> LogInWithPlatformAccount(ChannelLogin login);
+
     static constexpr char sLoginJavaClass[] = "com.m3839.sdk.login.HykbLogin";
 };
 

@@ -16,18 +16,18 @@ Task<ChannelResult> M4399Channel::Init() {
         ActivityCall("initSDK", {Host::ToString(GAME_KEY), 0, 0, false, SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> M4399Channel::Login() {
+Task<std::shared_ptr<AccountInfo>> M4399Channel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     if (_userLoginApproach == UserLoginApproach{0}) {  // No approach has this value; `None` is -1 and goes on.
         co_return nullptr;
     }
-    const auto login = co_await _Login(ActivityCall("doLogin"));
-    if (!login.Success) {
+    const auto answer = co_await _Login(login, ActivityCall("doLogin"));
+    if (!answer.Success) {
         isLoginSucess = false;
         co_return nullptr;
     }
-    co_return Answers::PairedAccount(login.Message, '@', "M4399");
+    co_return Answers::PairedAccount(answer.Message, '@', "M4399");
 }
 
 Task<bool> M4399Channel::Logout() {

@@ -18,7 +18,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::M4399; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
 
     /// True at once. The SDK's report comes later, to `OnLogoutAction`.
     Task<bool> Logout() override;
@@ -31,6 +30,9 @@ public:
     void OnLoginCallback(const std::string& ret) override;
     void OnLogoutCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     UserLoginApproach _userLoginApproach{};

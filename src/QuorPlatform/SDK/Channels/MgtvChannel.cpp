@@ -13,17 +13,17 @@ Task<ChannelResult> MgtvChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> MgtvChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> MgtvChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    if (co_await AskForApproach() != UserLoginApproach::Mgtv) {
+    if (co_await AskForApproach(login) != UserLoginApproach::Mgtv) {
         co_return nullptr;
     }
-    const auto login = co_await _Login(ActivityCall("doLogin"));
-    if (!login.Success) {
-        Host::Log::Info(Host::Format("=======================>{0}", login.Success));
+    const auto answer = co_await _Login(login, ActivityCall("doLogin"));
+    if (!answer.Success) {
+        Host::Log::Info(Host::Format("=======================>{0}", answer.Success));
         co_return nullptr;
     }
-    const auto account = Answers::PairedAccount(login.Message, '|', "Mgtv");
+    const auto account = Answers::PairedAccount(answer.Message, '|', "Mgtv");
     account->Certification = true;
     co_return account;
 }

@@ -12,7 +12,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Mgtv; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
 
     /// Passes on the first text.
@@ -31,6 +30,9 @@ public:
     void OnPayCallback(const std::string& ret) override;
     void OnShareCallback(const std::string& ret) override;
     void OnAndroidCallback(const std::string& ret);
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 };
 
 }  // namespace QuorPlatform

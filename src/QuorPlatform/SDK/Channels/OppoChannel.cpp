@@ -13,12 +13,12 @@ Task<ChannelResult> OppoChannel::Init() {
     co_return co_await _Init(ActivityCall("doInit", {appSecret}));
 }
 
-Task<std::shared_ptr<AccountInfo>> OppoChannel::Login() {
-    const auto login = co_await _Login(ActivityCall("doLogin"));
-    if (!login.Success) {
+Task<std::shared_ptr<AccountInfo>> OppoChannel::RunLogin(ChannelLogin login) {
+    const auto answer = co_await _Login(login, ActivityCall("doLogin"));
+    if (!answer.Success) {
         co_return nullptr;
     }
-    const auto [token, id] = Answers::Members(login.Message, "token", "ssoid");
+    const auto [token, id] = Answers::Members(answer.Message, "token", "ssoid");
     co_return Answers::NewAccount(id, token);
 }
 

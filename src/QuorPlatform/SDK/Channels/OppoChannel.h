@@ -12,7 +12,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Oppo; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
 
     /// The list is the order id, the amount, the product's name and description, and the address to notify.
     /// Any other length gives false, and an amount that is no 32-bit integer a `Host::FormatError`.
@@ -24,6 +23,9 @@ public:
     void DoQuite() override;
     void OnLoginCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 };
 
 }  // namespace QuorPlatform

@@ -27,22 +27,22 @@ ChannelType OverseasChannel::ProviderOfApproach() const {
     }
 }
 
-Task<std::shared_ptr<AccountInfo>> OverseasChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     PlatformAPISetting::Channel = Channel();
     OnApproachChosen();
     switch (_userLoginApproach) {
         case UserLoginApproach::AppleSign:
-            co_return co_await DoSignInWithApple();
+            co_return co_await AppleLogin(login);
         case UserLoginApproach::Facebook:
             co_return co_await DoFacebookLogin();
         case UserLoginApproach::Google:
-            co_return co_await DoGoogleLogin();
+            co_return co_await GoogleLogin(login);
         case UserLoginApproach::VexaGuest:
-            co_return co_await DoVexaGuestLogin();
+            co_return co_await GuestLogin(login);
         case UserLoginApproach::GameCenter:
-            co_return co_await DoGameCenterLogin();
+            co_return co_await GameCenterLogin(login);
         default:
             ThrowUnknownApproach(_userLoginApproach);
     }
@@ -73,10 +73,11 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoFacebookLogin() {
     co_return nullptr;
 }
 
-Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
+Task<std::shared_ptr<AccountInfo>> OverseasChannel::GameCenterLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    co_await Host::WaitUntil([this] { return !_gameCenterIsAuthenticating; });
-    if (!_gameCenterInitSuccess) {
+    // The newest authentication, also one that begins during the wait.
+    co_await login.Wait(Host::WaitUntil([this] { return !_gameCenter || _gameCenter->has_value(); }));
+    if (!_gameCenter || !**_gameCenter) {
         Host::Require(NeedGameCenterAction, "NeedGameCenterAction")();
     }
     co_return nullptr;
@@ -85,27 +86,28 @@ Task<std::shared_ptr<AccountInfo>> OverseasChannel::DoGameCenterLogin() {
 void OverseasChannel::AuthenticateGameCenter() {
     const auto gameCenter = Host::IGameCenter::Current();
     const auto self = std::static_pointer_cast<OverseasChannel>(shared_from_this());
-    _gameCenterIsAuthenticating = true;  // Before the call, since the answer may come during it.
+    // Before the call, since the outcome may come during it.
+    const auto authentication = _gameCenter = std::make_shared<GameCenterOutcome>();
     try {
-        gameCenter->Authenticate([weak = std::weak_ptr(self)](bool success) {
-            if (const auto channel = weak.lock()) {
+        gameCenter->Authenticate([weak = std::weak_ptr(self), authentication](bool success) {
+            const auto channel = weak.lock();
+            if (channel && channel->_gameCenter == authentication) {
                 channel->OnGameCenterInit(success);
             }
         });
     } catch (...) {
-        _gameCenterIsAuthenticating = false;
+        *authentication = false;
         throw;
     }
 }
 
 void OverseasChannel::OnGameCenterInit(bool success) {
-    _gameCenterIsAuthenticating = false;
-    _gameCenterInitSuccess = success;
+    _gameCenter = std::make_shared<GameCenterOutcome>(success);
 }
 
-Task<bool> OverseasChannel::SignInAtGoogle() {
+Task<bool> OverseasChannel::SignInAtGoogle(ChannelLogin login) {
     const auto self = shared_from_this();
-    const auto answer = co_await _Init([&] {
+    const auto answer = co_await _Init(login, [&] {
         CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName});
         GoogleAnswers::Expect();
     });

@@ -13,7 +13,6 @@ public:
     /// The game's hook for a Game Center login while Game Center is not authenticated.
     Host::Callback<void()> NeedGameCenterAction;
 
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
     void Update() override;
 
@@ -23,29 +22,42 @@ public:
     void OnInitCallback(const std::string& ret) override;
     void OnLoginCallback(const std::string& ret) override;
 
-    // The login paths. Those of Facebook and Game Center give no account.
-    virtual Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() = 0;
-    virtual Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() = 0;
-    virtual Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() = 0;
+    // The login paths, which the game may also call by itself: each is then a login of its own. Those of Facebook and
+    // Game Center give no account.
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() { return GoogleLogin(BeginLogin()); }
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() { return AppleLogin(BeginLogin()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return GuestLogin(BeginLogin()); }
     Task<std::shared_ptr<AccountInfo>> DoFacebookLogin();
-    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin();
+    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() { return GameCenterLogin(BeginLogin()); }
 
-    /// For the game to call, at start-up or from `NeedGameCenterAction`. The outcome goes to `OnGameCenterInit`.
+    /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: its
+    /// outcome goes to `OnGameCenterInit`, and that of an older one is ignored.
     void AuthenticateGameCenter();
+
+    /// Takes the outcome of the newest authentication.
     virtual void OnGameCenterInit(bool success);
 
     /// Takes the Sign in with Apple plug-in's answer.
     void SignInWithAppleComplet(const Host::AppleSignInAnswer& args) { signInWithApple->Complete(args); }
 
 protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
+
     /// Runs in each login between the player's choice and its path.
     virtual void OnApproachChosen() {}
+
+    virtual Task<std::shared_ptr<AccountInfo>> GoogleLogin(ChannelLogin login) = 0;
+    virtual Task<std::shared_ptr<AccountInfo>> AppleLogin(ChannelLogin login) = 0;
+    virtual Task<std::shared_ptr<AccountInfo>> GuestLogin(ChannelLogin login) = 0;
+
+    /// Waits while Game Center authenticates, and asks the game for an authentication that has failed.
+    Task<std::shared_ptr<AccountInfo>> GameCenterLogin(ChannelLogin login);
 
     /// The channel type that stands for the player's choice. Raises for a choice that is none of the five.
     ChannelType ProviderOfApproach() const;
 
-    /// The activity's Google sign-in. A success leaves its token in `_googleIdToken`.
-    Task<bool> SignInAtGoogle();
+    /// The activity's Google sign-in, for the `login` or for no login. A success leaves its token in `_googleIdToken`.
+    Task<bool> SignInAtGoogle(ChannelLogin login);
 
     /// Every push envelope names that channel from then on.
     static void StartPushClient(ChannelType channel);
@@ -55,8 +67,11 @@ protected:
     const std::shared_ptr<AppleSignIn> signInWithApple = std::make_shared<AppleSignIn>();
 
 private:
-    bool _gameCenterIsAuthenticating = false;
-    bool _gameCenterInitSuccess = false;
+    /// Whether an authentication succeeded, or none while it runs.
+    using GameCenterOutcome = std::optional<bool>;
+
+    /// The newest authentication's. None before the first.
+    std::shared_ptr<GameCenterOutcome> _gameCenter;
 };
 
 }  // namespace QuorPlatform

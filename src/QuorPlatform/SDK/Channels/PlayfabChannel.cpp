@@ -23,8 +23,8 @@ std::string StoredDeviceId() {
     return id;
 }
 
-Task<std::shared_ptr<AccountInfo>> SignInAtPlayFab(Credential credential) {
-    const auto session = co_await Host::IPlayFab::Current()->SignIn(credential);
+Task<std::shared_ptr<AccountInfo>> SignInAtPlayFab(ChannelLogin login, Credential credential) {
+    const auto session = co_await login.Wait(Host::IPlayFab::Current()->SignIn(credential));
     if (!session) {
         co_return nullptr;
     }
@@ -61,24 +61,24 @@ Task<bool> PlayfabChannel::ShareImage(std::vector<std::string> paramList) {
     co_return true;
 }
 
-Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoGoogleLogin() {
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::GoogleLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    if (!co_await SignInAtGoogle()) {
+    if (!co_await SignInAtGoogle(login)) {
         co_return nullptr;
     }
-    co_return co_await SignInAtPlayFab({Credential::Kind::GoogleIdToken, _googleIdToken});
+    co_return co_await SignInAtPlayFab(login, {Credential::Kind::GoogleIdToken, _googleIdToken});
 }
 
-Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoSignInWithApple() {
-    const auto user = co_await signInWithApple->SignIn();
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::AppleLogin(ChannelLogin login) {
+    const auto user = co_await signInWithApple->SignIn(login);
     if (!user) {
         co_return nullptr;
     }
-    co_return co_await SignInAtPlayFab({Credential::Kind::AppleIdentityToken, user->IdentityToken});
+    co_return co_await SignInAtPlayFab(login, {Credential::Kind::AppleIdentityToken, user->IdentityToken});
 }
 
-Task<std::shared_ptr<AccountInfo>> PlayfabChannel::DoVexaGuestLogin() {
-    co_return co_await SignInAtPlayFab({Credential::Kind::DeviceId, StoredDeviceId()});
+Task<std::shared_ptr<AccountInfo>> PlayfabChannel::GuestLogin(ChannelLogin login) {
+    co_return co_await SignInAtPlayFab(login, {Credential::Kind::DeviceId, StoredDeviceId()});
 }
 
 std::string PlayfabChannel::GetDeviceID() {

@@ -23,10 +23,6 @@ public:
     /// Offers Facebook the list's URL, subject, folder and file name, without a text.
     Task<bool> ShareImage(std::vector<std::string> paramList) override;
 
-    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() override;
-    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() override;
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() override;
-
     /// The same for the life of the installation. A guest signs in with it.
     static std::string GetDeviceID();
 
@@ -35,6 +31,11 @@ public:
 
     /// No other approach can be linked or unlinked: it gives false and does not run the callback.
     Task<bool> linkAccount(UserLoginApproach type, Host::Callback<void(const std::string&)> callback, bool isUnLink);
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> GoogleLogin(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> AppleLogin(ChannelLogin login) override;
+    Task<std::shared_ptr<AccountInfo>> GuestLogin(ChannelLogin login) override;
 
 private:
     void OnApproachChosen() override { guestAccount = false; }

@@ -48,10 +48,10 @@ void SingletonChannel::Call(const std::string& method, const Host::AndroidArgume
     }
 }
 
-Task<ChannelResult> SingletonChannel::ChooseAndLogIn() {
+Task<ChannelResult> SingletonChannel::ChooseAndLogIn(ChannelLogin login) {
     const auto self = shared_from_this();
-    co_await AskForApproach();
-    co_return co_await _Login([&] { Call("login"); });
+    co_await AskForApproach(login);
+    co_return co_await _Login(login, [&] { Call("login"); });
 }
 
 ChannelResult SingletonChannel::ReadAnswerOrGiveUp(const std::string& ret) {

@@ -27,7 +27,7 @@ protected:
     void Call(const std::string& method, const Host::AndroidArguments& args = {}) const;
 
     /// Lets the player choose, which only tells when to begin, and logs in. A success carries the answer's data.
-    Task<ChannelResult> ChooseAndLogIn();
+    Task<ChannelResult> ChooseAndLogIn(ChannelLogin login);
 
     /// An answer's success and data, where the "-1" of a game that gives up waiting is a failure.
     static ChannelResult ReadAnswerOrGiveUp(const std::string& ret);

@@ -86,32 +86,30 @@ Task<ChannelResult> U8Channel::Init() {
     co_return {true, ""};
 }
 
-Task<std::shared_ptr<AccountInfo>> U8Channel::Login() {
+Task<std::shared_ptr<AccountInfo>> U8Channel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     isLoginSuc = false;
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     if (_userLoginApproach != UserLoginApproach::U8) {
-        co_return co_await DoVexaGuestLogin();
+        co_return co_await LogInWithPlatformAccount(login);
     }
     Host::Log::Info(Host::Format("Login_IsSupportLogout:{0}{1}", IsSupportLogout(), _userLoginApproach));
-    co_return AccountOf(co_await _Login([] { Sdk()->Login(); }));
+    co_return AccountOf(co_await _Login(login, [] { Sdk()->Login(); }));
 }
 
-Task<std::shared_ptr<AccountInfo>> U8Channel::DoVexaGuestLogin() {
+Task<std::shared_ptr<AccountInfo>> U8Channel::LogInWithPlatformAccount(ChannelLogin login) {
     const auto self = shared_from_this();
-    const std::uint64_t ask = LatestAsk();
-    const auto login = co_await LogInThroughForm(StartVexaLogin, "StartVexaLogin");
-    if (!login) {
+    const auto outcome = co_await LogInThroughForm(login, StartVexaLogin, "StartVexaLogin");
+    if (!outcome) {
         co_return nullptr;
     }
-    ShowVexaLoginTip.CallIfSet(login->Output);
-    if (!login->Account) {
+    ShowVexaLoginTip.CallIfSet(outcome->Output);
+    if (!outcome->Account) {
         co_return nullptr;
     }
-    RequireNotOvertaken(ask);  // The form and the platform may have taken longer than a newer login.
-    co_return AccountOf(co_await _Login([&] {
+    co_return AccountOf(co_await _Login(login, [&] {
         Sdk()->CallSpecialFunc("phone_login_result",
-                               {{"gameUid", login->Output.userId}, {"phoneNum", login->Output.phone}});
+                               {{"gameUid", outcome->Output.userId}, {"phoneNum", outcome->Output.phone}});
     }));
 }
 

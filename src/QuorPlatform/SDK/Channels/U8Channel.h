@@ -24,15 +24,14 @@ public:
     /// Starts the SDK, so it comes before everything else.
     void PreCall() override;
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override;
     void DoQuite() override;
     void OnLogoutCallback(const std::string& ret) override;
     void SubmitSDKData(const std::optional<CommonSDKSubmitData>& data) override;
     void CreateRole(const std::optional<CommonSDKSubmitData>& data) override;
 
-    /// The login with a platform account.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin();
+    /// The login with a platform account, as a login of its own.
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(BeginLogin()); }
 
     /// Installs the account that the SDK has switched to, and tells the game.
     void SdkSwitchAccount(const Host::U8LoginResult& result);
@@ -46,10 +45,13 @@ public:
     std::int32_t getDynamicIntParams(const std::string& key);
 
 protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
+
     /// What `Pay` does with a list, which is the first 13 fields of a `Host::U8PayRequest`.
     Task<bool> PayAtStore(std::vector<std::string> paramList) override;
 
 private:
+    Task<std::shared_ptr<AccountInfo>> LogInWithPlatformAccount(ChannelLogin login);
     void OnLoginResult(const Host::U8LoginResult& result);
     std::shared_ptr<AccountInfo> AccountOf(const ChannelResult& login) const;
 

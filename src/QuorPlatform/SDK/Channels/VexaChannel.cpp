@@ -31,12 +31,12 @@ Task<ChannelResult> VexaChannel::Init() {
     co_return {true, ""};
 }
 
-Task<std::shared_ptr<AccountInfo>> VexaChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> VexaChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     const auto approach = BaseUserApproach::GetApproch(
-        self, _userLoginApproach, [this](const HostAction& action) { return _Init(action); },
-        [this](const HostAction& action) { return _Login(action); },
+        self, login, _userLoginApproach, [this, login](const HostAction& action) { return _Init(login, action); },
+        [this, login](const HostAction& action) { return _Login(login, action); },
         [this](const HostAction& action) { return _Logout(action); });
     userApproach = approach;
     PlatformAPISetting::Channel = Channel();

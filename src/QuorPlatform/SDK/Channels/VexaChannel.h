@@ -22,9 +22,11 @@ public:
     ChannelType Channel() const override;
     bool IsGuestAccount() const override;
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     void DoGuestBind() override;
     void Update() override;
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     std::shared_ptr<ISDKUserApproach> userApproach;

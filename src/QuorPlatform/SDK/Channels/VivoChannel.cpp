@@ -15,13 +15,13 @@ Task<ChannelResult> VivoChannel::Init() {
     co_return co_await _Init(ActivityCall("doInit", {appId}));
 }
 
-Task<std::shared_ptr<AccountInfo>> VivoChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> VivoChannel::RunLogin(ChannelLogin login) {
     Host::Log::Info("VivoChannel Login");
-    const auto login = co_await _Login(ActivityCall("doLogin"));
-    if (!login.Success) {
+    const auto answer = co_await _Login(login, ActivityCall("doLogin"));
+    if (!answer.Success) {
         co_return nullptr;
     }
-    const auto [name, id, token] = Answers::Members(login.Message, "userName", "openId", "authToken");
+    const auto [name, id, token] = Answers::Members(answer.Message, "userName", "openId", "authToken");
     userName = name;
     openId = id;
     authToken = token;

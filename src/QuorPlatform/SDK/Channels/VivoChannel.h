@@ -17,7 +17,6 @@ public:
 
     ChannelType Channel() const override { return ChannelType::Vivo; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
 
     /// The list is the eight fields of the platform's vivo order signature. Any other length gives false.
     Task<bool> Pay(std::vector<std::string> paramList) override;
@@ -35,6 +34,9 @@ public:
 
     /// Re-sends an unfinished order: first at the platform and, if that agrees, at the SDK. Nobody need wait for it.
     Task<> ResendOrder(std::string orderNo, std::string tansNo);
+
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
 
 private:
     void ReportRole(const CommonSDKSubmitData& role, std::string_view logLine);

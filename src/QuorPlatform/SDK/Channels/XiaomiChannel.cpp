@@ -13,12 +13,12 @@ Task<ChannelResult> XiaomiFamilyChannel::Init() {
     co_return co_await _Init([&] { Call("init", {SDKManager::SceneObjectName, _appId, _appKey}); });
 }
 
-Task<std::shared_ptr<AccountInfo>> XiaomiFamilyChannel::Login() {
-    const auto login = co_await ChooseAndLogIn();
-    if (!login.Success) {
+Task<std::shared_ptr<AccountInfo>> XiaomiFamilyChannel::RunLogin(ChannelLogin login) {
+    const auto answer = co_await ChooseAndLogIn(login);
+    if (!answer.Success) {
         co_return nullptr;
     }
-    const auto [id, session, nickname] = Answers::Members(login.Message, "uid", "session", "nickname");
+    const auto [id, session, nickname] = Answers::Members(answer.Message, "uid", "session", "nickname");
     co_return Answers::NewAccount(id, session);
 }
 

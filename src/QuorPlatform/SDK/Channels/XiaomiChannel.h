@@ -9,7 +9,6 @@ class XiaomiFamilyChannel : public SingletonChannel {
 public:
     ChannelType Channel() const override { return _store.Type; }
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Pay(std::vector<std::string> paramList) override;
     using BaseChannel::Pay;
     void OnPayCallback(const std::string& ret) override;
@@ -18,6 +17,8 @@ public:
     void AgreedUserAgreement();
 
 protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
+
     struct Store {
         ChannelType Type;
         const char* ClassSuffix;

@@ -20,24 +20,24 @@ Task<ChannelResult> YsChannel::Init() {
     return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
-Task<std::shared_ptr<AccountInfo>> YsChannel::Login() {
+Task<std::shared_ptr<AccountInfo>> YsChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
-    _userLoginApproach = co_await AskForApproach();
+    _userLoginApproach = co_await AskForApproach(login);
     switch (_userLoginApproach) {
         case UserLoginApproach::Ysdk_QQ:
-            co_return co_await DoQQLogin();
+            co_return co_await LogInWith(login, "LoginQQ");
         case UserLoginApproach::Ysdk_WX:
-            co_return co_await DoWeChatLogin();
+            co_return co_await LogInWith(login, "LoginWX");
         default:
             ThrowUnknownApproach(_userLoginApproach);
     }
 }
 
-Task<std::shared_ptr<AccountInfo>> YsChannel::LogInWith(std::string method) {
+Task<std::shared_ptr<AccountInfo>> YsChannel::LogInWith(ChannelLogin login, std::string method) {
     const auto self = shared_from_this();
-    const auto login = co_await _Login(ActivityCall(std::move(method)));
-    const auto parts = Host::Split(login.Message, '|');
-    if (!login.Success || parts.size() != 5) {
+    const auto answer = co_await _Login(login, ActivityCall(std::move(method)));
+    const auto parts = Host::Split(answer.Message, '|');
+    if (!answer.Success || parts.size() != 5) {
         co_return nullptr;
     }
     getAccessToken = parts[0];

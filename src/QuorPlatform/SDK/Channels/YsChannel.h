@@ -19,7 +19,6 @@ public:
 
     ChannelType Channel() const override;
     Task<ChannelResult> Init() override;
-    Task<std::shared_ptr<AccountInfo>> Login() override;
 
     /// Passes on every text. Only the answer "0" is paid.
     Task<bool> Pay(std::vector<std::string> paramList) override;
@@ -28,14 +27,18 @@ public:
     void OnLoginCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
 
-    Task<std::shared_ptr<AccountInfo>> DoQQLogin() { return LogInWith("LoginQQ"); }
-    Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() { return LogInWith("LoginWX"); }
+    // The two login paths, for the game to call by itself. Each is a login of its own.
+    Task<std::shared_ptr<AccountInfo>> DoQQLogin() { return LogInWith(BeginLogin(), "LoginQQ"); }
+    Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() { return LogInWith(BeginLogin(), "LoginWX"); }
 
     /// The SDK's extra messages.
     void OnAndroidCallback(const std::string& ret);
 
+protected:
+    Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;
+
 private:
-    Task<std::shared_ptr<AccountInfo>> LogInWith(std::string method);
+    Task<std::shared_ptr<AccountInfo>> LogInWith(ChannelLogin login, std::string method);
 
     UserLoginApproach _userLoginApproach = UserLoginApproach::Ysdk_QQ;
 };
