@@ -2,8 +2,9 @@
 //
 //     platform-server [PROGRAM [ARGS...]]
 //
-// With a program, it runs it with the server's address as its last argument and ends with its exit status. Without
-// one, it prints the address and serves until it is interrupted.
+// It makes a new client secret. With a program, it runs it with the server's address as its last argument and the
+// secret in the environment as QUOR_CLIENT_SECRET, and ends with its exit status. Without one, it prints the address
+// and the secret, and serves until it is interrupted.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,16 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "Host/System/Bytes.h"
+#include "Host/System/Cipher.h"
 #include "StandIns/PlatformServer.h"
 
 int main(int argc, char** argv) {
-    const StandIns::PlatformServer server({.ClientId = "first-program",
-                                           .ClientSecret = "5f1c9a0e7b3d4c2a8e6f0b1d9c7a5e3f",
-                                           .Account = "",
-                                           .Password = ""});
+    const std::string secret = Host::ToHex(Host::Cipher::RandomBytes(16));
+    const StandIns::PlatformServer server(
+        {.ClientId = "first-program", .ClientSecret = secret, .Account = "", .Password = ""});
     std::string url = server.Url();
     if (argc < 2) {
-        std::cout << url << std::endl;
+        std::cout << url << "\nQUOR_CLIENT_SECRET=" << secret << std::endl;
         while (true) {
             pause();
         }
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     std::vector<char*> arguments(argv + 1, argv + argc);
     arguments.push_back(url.data());
     arguments.push_back(nullptr);
+    if (setenv("QUOR_CLIENT_SECRET", secret.c_str(), 1) != 0) {
+        std::cerr << "platform-server: cannot hand over the client's secret\n";
+        return EXIT_FAILURE;
+    }
     pid_t program = 0;
     if (const int error = posix_spawnp(&program, arguments[0], nullptr, nullptr, arguments.data(), environ);
         error != 0) {
