@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -88,28 +89,15 @@ std::size_t EndOfName(std::string_view text, std::size_t from) {
 
 // A name may be spelt with the escapes of JSON strings and of addresses, which a reader of the log decodes.
 
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    const char letter = Lower(digit);
-    return letter >= 'a' && letter <= 'f' ? letter - 'a' + 10 : -1;
-}
-
 /// The number that `count` hexadecimal digits at `at` make, or -1.
 int HexAt(std::string_view text, std::size_t at, std::size_t count) {
     if (at + count > text.size()) {
         return -1;
     }
-    int value = 0;
-    for (const char digit : text.substr(at, count)) {
-        const int next = HexValue(digit);
-        if (next < 0) {
-            return -1;
-        }
-        value = value << 4 | next;
-    }
-    return value;
+    const char* const end = text.data() + at + count;
+    unsigned value = 0;
+    const auto [read, error] = std::from_chars(text.data() + at, end, value, 16);
+    return error == std::errc() && read == end ? static_cast<int>(value) : -1;
 }
 
 /// Whether some letter may be written as an escape: "%74" in an address or a form, "\u0074" in JSON. An escape
