@@ -21,9 +21,11 @@ Task<std::string> GetOverrideAddress(VersionScreen screen) {
         if (!isOverridden) {
             break;
         }
-        Host::Log::Info("GetOverridePkgUrl: " + url.value_or(""));
-        if (!CommonUtils::IsNullOrEmpty(url)) {
-            co_return *url;
+        const std::string typed = url.value_or("");
+        Host::Log::Info("GetOverridePkgUrl: " + typed);
+        // Typed by hand, it is read as the published address file is: a blank one is an empty one.
+        if (const std::string_view address = Host::TrimPublished(typed); !address.empty()) {
+            co_return std::string(address);
         }
         co_await screen.View()->OnShowDialog("获取强更地址失败，请重试", false);
         co_await Host::WaitSeconds(OverrideRetrySeconds);

@@ -263,12 +263,20 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
 }
 
 TEST_F(ForcedUpdateTest, AnOverrideWithoutAnAddressIsAskedAgainAfterADialog) {
-    const std::vector<Text> answers{"", std::nullopt, "https://sdk/game"};
+    const std::vector<Text> answers{"", std::nullopt, " \n", "\uFEFF\t\r\n", "https://sdk/game"};
     VersionFlow::OnGetOverridePkgUrlFunc = [&, calls = 0]() mutable { return Override{true, answers.at(calls++)}; };
     EXPECT_EQ(Outcome(), "https://sdk/game");
     EXPECT_THAT(view->Dialogs,
-                ElementsAre(StartsWith("版本错误"), "获取强更地址失败，请重试", "获取强更地址失败，请重试"));
+                ElementsAre(StartsWith("版本错误"), "获取强更地址失败，请重试", "获取强更地址失败，请重试",
+                            "获取强更地址失败，请重试", "获取强更地址失败，请重试"));
     EXPECT_THAT(server.TakeRequests(), ElementsAre("version.txt"));
+}
+
+TEST_F(ForcedUpdateTest, AnOverrideIsReadAsThePublishedAddressIs) {
+    for (const char* typed : {"market://game\n", " market://game\r\n", "\uFEFFmarket://game", "\tmarket://game "}) {
+        VersionFlow::OnGetOverridePkgUrlFunc = [typed] { return Override{true, typed}; };
+        EXPECT_EQ(Outcome(), "market://game") << typed;
+    }
 }
 
 TEST_F(ForcedUpdateTest, ACustomUpdateLeavesNothingToDo) {

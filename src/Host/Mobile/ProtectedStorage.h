@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Host {
 
@@ -11,11 +13,19 @@ namespace Host {
 /// `IoError`, so that nobody takes a secret for absent and replaces it.
 class ProtectedStorage {
 public:
+    /// Names and the values that they are to hold.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
     /// Empty when nothing is stored, or when what was stored is damaged.
     static std::string Get(const std::string& name);
 
     /// The value is on disk when this returns.
     static void Set(const std::string& name, const std::string& value);
+
+    /// For values that are only right together, such as an account and its password. When this returns, every entry
+    /// holds its new value; when it raises, every entry holds its old one. Whenever the process or the device stops,
+    /// they read all old or all new, never some of each.
+    static void SetTogether(const Entries& entries);
 };
 
 }  // namespace Host

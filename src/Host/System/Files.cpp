@@ -181,4 +181,12 @@ void RemoveFolder(const fs::path& path) {
     }
 }
 
+void Remove(const fs::path& path) {
+    std::error_code failure;
+    fs::remove(path, failure);
+    if (failure) {
+        Fail("remove", path, failure);
+    }
+}
+
 }  // namespace Host::Files

@@ -53,4 +53,7 @@ void CreateFolder(const std::filesystem::path& path);
 /// Deletes the folder with everything below it. A missing one is no failure.
 void RemoveFolder(const std::filesystem::path& path);
 
+/// Deletes a file. A missing one is no failure.
+void Remove(const std::filesystem::path& path);
+
 }  // namespace Host::Files

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Host/System/Digest.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "Support/EngineTest.h"
@@ -89,6 +90,37 @@ TEST_F(ProtectedStorageTest, WhatCannotBeReachedJustNowRaisesAndIsNotReplaced) {
             EXPECT_THROW(ProtectedStorage::Get("password"), IoError) << path;
         }
         EXPECT_EQ(ProtectedStorage::Get("password"), "hunter2") << path;
+    }
+}
+
+TEST_F(ProtectedStorageTest, EntriesStoredTogetherReadAllOldOrAllNewAndTheNextWriteFinishesThem) {
+    const auto staging = [&](const std::string& name) {
+        return fs::path(options.PersistentDataPath) / "ProtectedStorage" / (Digest::Sha256(AsBytes(name)) + ".tmp");
+    };
+    const auto both = [] { return ProtectedStorage::Get("account") + '/' + ProtectedStorage::Get("password"); };
+    ProtectedStorage::SetTogether({{"account", "old"}, {"password", "SECRET-old"}});
+    const fs::path storage = StoredFiles().front().parent_path();
+    for (const fs::path& blocked : {staging("password"), staging("account"), storage / "together.tmp"}) {
+        fs::create_directory(blocked);
+        const bool stored = [] {
+            try {
+                ProtectedStorage::SetTogether({{"account", "new"}, {"password", "SECRET-new:1"}});
+                return true;
+            } catch (const IoError&) {
+                return false;
+            }
+        }();
+        Restart();
+        EXPECT_EQ(both(), stored ? "new/SECRET-new:1" : "old/SECRET-old") << blocked;
+
+        // A later write of one entry keeps the pair whole, and once it can, leaves each in its own file alone.
+        ProtectedStorage::Set("other", "x");
+        EXPECT_EQ(both(), stored ? "new/SECRET-new:1" : "old/SECRET-old") << blocked;
+        fs::remove(blocked);
+        ProtectedStorage::Set("other", "y");
+        EXPECT_THAT(StoredFiles(), Not(Contains(storage / "together"))) << blocked;
+        EXPECT_EQ(both(), stored ? "new/SECRET-new:1" : "old/SECRET-old") << blocked;
+        ProtectedStorage::SetTogether({{"account", "old"}, {"password", "SECRET-old"}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Host/Engine/Device.h"
 #include "Host/Engine/Preferences.h"
 #include "Host/Mobile/ProtectedStorage.h"
+#include "Host/System/Digest.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
 #include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
@@ -232,6 +233,38 @@ TEST_F(FirebaseChannelTest, AGuestThatCannotBeReadJustNowIsNeitherReplacedNorLos
     EXPECT_NE(Finish(channel->Login()), nullptr);
     EXPECT_THAT(TakePosts(), ElementsAre(Key("/account/login")));
     EXPECT_EQ(StoredGuest(), "GUEST_1/SECRET-g");
+}
+
+TEST_F(FirebaseChannelTest, TheGuestsNameAndPasswordAreReplacedTogetherOrNotAtAll) {
+    const auto channel = StartAsGuest();
+    const std::filesystem::path storage = options.PersistentDataPath + "/ProtectedStorage";
+    const auto staging = [&](const std::string& entry) {
+        return storage / (Host::Digest::Sha256(Host::AsBytes(entry)) + ".tmp");
+    };
+    for (const auto& blocked : {staging("FirebaseChannel_VexaGuestPass"), staging("FirebaseChannel_VexaGuestAccount"),
+                                storage / "together.tmp"}) {
+        SCOPED_TRACE(blocked.filename().string());
+        FirebaseChannel::SetVexaGuestAccount("GUEST_0");
+        FirebaseChannel::SetVexaGuestPass("SECRET-0");
+        // The server forgets the stored guest, then registers a new one.
+        Answer({{"/account/touristsRegister", {NewGuest}}, {"/account/login", {R"({"retCode":201})", AcceptedLogin}}});
+        std::filesystem::create_directory(blocked);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                Finish(channel->Login());
+            } catch (const Host::IoError&) {  // Nothing was stored, and the player may try again.
+            }
+            EXPECT_THAT(StoredGuest(), AnyOf("GUEST_0/SECRET-0", "/", "GUEST_1/SECRET-g")) << attempt;
+        }
+        std::filesystem::remove(blocked);
+        TakePosts();
+        EXPECT_NE(Finish(channel->Login()), nullptr);
+        const auto stored = StoredGuest();
+        const auto slash = stored.find('/');
+        EXPECT_THAT(TakePosts(),
+                    Contains(Pair("/account/login", AllOf(HasSubstr('"' + stored.substr(0, slash) + '"'),
+                                                          HasSubstr('"' + stored.substr(slash + 1) + '"')))));
+    }
 }
 
 TEST_F(FirebaseChannelTest, ANewGuestIsKeptAlsoWhenItCannotBeReported) {

@@ -76,8 +76,7 @@ Task<bool> FirebaseChannel::RegisterGuest(ChannelLogin login) {
     if (guest.newUser == 1) {
         ReportNewGuest(guest.userId);
     }
-    SetVexaGuestAccount(guest.passportId.value_or(""));
-    SetVexaGuestPass(guest.password.value_or(""));
+    StoreGuest(guest.passportId.value_or(""), guest.password.value_or(""));
     co_return true;
 }
 
@@ -114,8 +113,11 @@ void FirebaseChannel::SetVexaGuestPass(const std::string& value) {
 }
 
 void FirebaseChannel::ClearVexaGuestInfo() {
-    SetVexaGuestAccount("");
-    SetVexaGuestPass("");
+    StoreGuest("", "");
+}
+
+void FirebaseChannel::StoreGuest(const std::string& account, const std::string& pass) {
+    Host::ProtectedStorage::SetTogether({{GuestAccountEntry, account}, {GuestPassEntry, pass}});
 }
 
 }  // namespace QuorPlatform

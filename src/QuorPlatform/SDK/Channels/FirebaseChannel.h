@@ -45,6 +45,9 @@ protected:
 private:
     static Task<bool> RegisterGuest(ChannelLogin login);
 
+    /// Replaces the name and the password at once: a save that fails keeps the old pair.
+    static void StoreGuest(const std::string& account, const std::string& pass);
+
     std::string _currentUserId;
 };
 
