@@ -151,9 +151,8 @@ TEST_F(DebugConsoleTest, AListStringCommandGetsAllItsWordsAsOneText) {
 }
 
 TEST_F(DebugConsoleTest, ATypedCommandRunsOrTheWindowShowsHowToCallIt) {
-    DebugConsole::Init([](DebugConsole& console) {
-        console.RegisterCommands({{"AddGold", AddGold, {"Give the player gold"}}});
-    });
+    DebugConsole::Init(
+        [](DebugConsole& console) { console.RegisterCommands({{"AddGold", AddGold, {"Give the player gold"}}}); });
     console->SetupConsole();
     Window()->Type("AddGold 100\nAddGold lots\nAddGld 5\n");
     RunFrames();
