@@ -7,6 +7,7 @@
 #include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Time.h"
 #include "Host/System/Errors.h"
+#include "Host/System/Format.h"
 #include "QuorCommon/Timers/TimerManager.h"
 #include "QuorDebugconsole/Panels/FpsDetector.h"
 #include "QuorDebugconsole/Panels/Indicators.h"
@@ -26,6 +27,10 @@ void Say(std::string text) {
 
 void Win() {
     Host::Log::Info("won");
+}
+
+void AddGold(std::int32_t amount) {
+    Host::Log::Info(Host::Format("gold +{0}", amount));
 }
 
 /// The places are in pixels of the default screen, 1920 by 1080.
@@ -143,6 +148,18 @@ TEST_F(DebugConsoleTest, AListStringCommandGetsAllItsWordsAsOneText) {
 
     Window()->Type("say\nword x y\n");
     EXPECT_THAT(log.Errors(), ElementsAre("Wrong arguments for say(text)", "Wrong arguments for word(text)"));
+}
+
+TEST_F(DebugConsoleTest, ATypedCommandRunsOrTheWindowShowsHowToCallIt) {
+    DebugConsole::Init(
+        [](DebugConsole& console) { console.RegisterCommands({{"AddGold", AddGold, {"Give the player gold"}}}); });
+    console->SetupConsole();
+    Window()->Type("AddGold 100\nAddGold lots\nAddGld 5\n");
+    RunFrames();
+    EXPECT_TRUE(Gui::Find("[Log] gold +100"));
+    EXPECT_TRUE(Gui::Find("[Error] Wrong arguments for AddGold(integer): Give the player gold"));
+    EXPECT_TRUE(Gui::Find("[Error] Unknown command: AddGld"));
+    EXPECT_THAT(log.Infos(), ElementsAre("DebugConsole **Setup**", "gold +100"));
 }
 
 TEST_F(DebugConsoleTest, PresetButtonsRunTheirCommandsFromAGridOfFiveARow) {
