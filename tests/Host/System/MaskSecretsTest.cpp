@@ -1,4 +1,4 @@
-#include "QuorPlatform/Core/MaskSecrets.h"
+#include "Host/System/MaskSecrets.h"
 
 #include <optional>
 #include <random>
@@ -10,7 +10,7 @@
 #include "Host/System/Json.h"
 #include "Host/System/Text.h"
 
-namespace QuorPlatform {
+namespace Host {
 namespace {
 
 using testing::Contains;
@@ -38,6 +38,13 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
         {R"({"Sign":"a","token":"b","pass%77ord":"c"})", R"({"Sign":***,"token":***,"pass%77ord":***})"},
         {R"({"sign":{"token":"S"},"a":1})", R"({"sign":***,"a":1})"},
         {R"({"sign":[1,"{\"token\":\"S\"}"]})", R"({"sign":***})"},
+        {R"({"sign":{"sign":"abcdef"},"token":"t"})", R"({"sign":***,"token":***})"},
+        {R"({"sign":"abcdef","a":[{"sign":"b"},{"\u0073ign":"cd"}],"token":"t"})",
+         R"({"sign":***,"a":[{"sign":***},{"\u0073ign":***}],"token":***})"},
+        {"\xEF\xBB\xBF{\"token\":\"S\"}", "\xEF\xBB\xBF{\"token\":***}"},
+        // A key is a text of its own.
+        {R"({"token=S&password":1})", R"({"token***":***})"},
+        {R"({"retCode":0,"back=1&token=S&password":"x","a":1})", R"({"retCode":0,"back=1&token***":***,"a":1})"},
     };
     for (auto [plain, masked] : cases) {
         for (int depth = 0; depth < 5; ++depth) {
@@ -81,6 +88,65 @@ TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
     const std::string whole = Host::Json::Write(Host::Json::Write(R"({"token":"#\"#,#\\#","password":[1,"#"]})"));
     for (std::size_t size = 0; size <= whole.size(); ++size) {
         EXPECT_THAT(MaskSecrets(whole.substr(0, size)), Not(HasSubstr("#")));
+    }
+}
+
+TEST(MaskSecretsTest, InsideAStringANameStartsASecretOnlyWhereItsSeparatorFollows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"token x:", "token x:"},
+        {"The login token expires after 30 days. Details: https://help.example.com/login",
+         "The login token expires after 30 days. Details: https://help.example.com/login"},
+        {"Wrong verCode, retry at 12:30", "Wrong verCode, retry at 12:30"},
+        {"Forgot your password? Reset it at https://h/reset", "Forgot your password? Reset it at https://h/reset"},
+        // More than 16 readings, none of them with a name.
+        {R"(\\u0041 %25252541 café)", R"(\\u0041 %25252541 café)"},
+        {"token : S", "token***"},
+        {"Your token expired; token\t= S", "Your token expired; token***"},
+        {R"('token' :S)", "'token***"},
+        {R"(\"idNum\":S)", R"(\"idNum***)"},
+        {"<cardValue>S", "<cardValue***"},
+        {"pass%77ord%3DS", "pass%77ord***"},
+        // A stretch of more than 16 readings that holds a name is cut where its escapes begin, and only there.
+        {R"(a %2525252541 b=\\\\\\\\\\\\\\\\u0074oken%3DS)", R"(a %2525252541 b=***)"},
+    };
+    for (const auto& [plain, masked] : cases) {
+        std::string text = R"({"m":)" + Host::Json::Write(plain) + '}';
+        std::string expected = R"({"m":)" + Host::Json::Write(masked) + '}';
+        for (int depth = 0; depth < 4; ++depth) {
+            EXPECT_EQ(MaskSecrets(text), expected) << plain;
+            text = R"({"data":)" + Host::Json::Write(text) + '}';
+            expected = R"({"data":)" + Host::Json::Write(expected) + '}';
+        }
+    }
+}
+
+TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
+    const std::pair<std::string, std::string> addresses[] = {
+        {"http://h/account/done?token=S", "http://h/account/done?token***"},
+        {"https://h/account/password", "https://h/account/password"},
+        {"https://h/reset_password?next=/token&b=1", "https://h/reset_password?next=/token&b=1"},
+        {"https://h/p#access_token=S", "https://h/p#access_token***"},
+        {"https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord%3DS",
+         "https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord***"},
+    };
+    for (const auto& [plain, masked] : addresses) {
+        EXPECT_EQ(MaskSecrets(plain), masked);
+        EXPECT_EQ(MaskSecrets(R"({"url":)" + Host::Json::Write(plain) + '}'),
+                  R"({"url":)" + Host::Json::Write(masked) + '}');
+        EXPECT_EQ(MaskAddresses(plain), masked);
+    }
+
+    const std::pair<std::string, std::string> lines[] = {
+        {"status: 404 from http://h/gone?password=S", "status: 404 from http://h/gone?password***"},
+        {"remote pkgUrl:https://h/a.apk?token=S\n2: ftp://h/b#idNum=S ok",
+         "remote pkgUrl:https://h/a.apk?token***\n2: ftp://h/b#idNum*** ok"},
+        {R"(<a href="http://h/?verCode=S">token=S</a>)", R"(<a href="http://h/?verCode***">token=S</a>)"},
+        {R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})",
+         R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})"},
+        {"://?token=S 1://?token=S", "://?token=S 1://?token=S"},
+    };
+    for (const auto& [plain, masked] : lines) {
+        EXPECT_EQ(MaskAddresses(plain), masked);
     }
 }
 
@@ -298,4 +364,4 @@ TEST(MaskSecretsTest, NoSecretUnderASecretKeyIsLoggedWhateverItsSpellingAndPlace
 }
 
 }  // namespace
-}  // namespace QuorPlatform
+}  // namespace Host
