@@ -278,7 +278,7 @@ private:
             case 2:
                 return Form(depth);
             case 3:
-                return "https://h/cb?" + Form(depth);
+                return (Chance(50) ? "https://h/cb?" : "https://h/password#") + Form(depth);
             case 4:
                 return '<' + SecretKey() + '>' + _secret + "</x>";
             default: {
@@ -329,6 +329,9 @@ private:
         if (Chance(10)) {
             return String(Holder(depth + 1)) + ":1";
         }
+        if (Chance(10)) {  // A key that ends in a name, as a form's key may.
+            return String(Form(depth + 1) + '&' + SecretKey()) + ":1";
+        }
         return key + ':' + (Chance(40) ? Json(depth + 1) : String(Holder(depth + 1)));
     }
 
@@ -361,6 +364,59 @@ TEST(MaskSecretsTest, NoSecretUnderASecretKeyIsLoggedWhateverItsSpellingAndPlace
         ASSERT_THAT(Readings(text), Contains(HasSubstr(secret))) << text;
         EXPECT_THAT(Readings(MaskSecrets(text)), Each(Not(HasSubstr(secret)))) << text;
     }
+}
+
+/// Texts that hold no secret, each as a string of JSON at a random depth: names in sentences, addresses, escapes.
+TEST(MaskSecretsTest, TextsWithoutASecretComeOutUnchanged) {
+    static constexpr std::string_view Words[] = {"The",
+                                                 "login",
+                                                 "token",
+                                                 "expires",
+                                                 "after 30 days.",
+                                                 "Details:",
+                                                 "https://help.example.com/a",
+                                                 "password?",
+                                                 "verCode,",
+                                                 "retry at 12:30",
+                                                 "%2541",
+                                                 R"(\u0041)",
+                                                 "café",
+                                                 "https://h/reset_password?x=1",
+                                                 "openKey",
+                                                 "<b>",
+                                                 "a=1&b=2",
+                                                 "idCard-less",
+                                                 "100%",
+                                                 "50%25"};
+    std::mt19937 random(26);
+    for (int count = 0; count < 500; ++count) {
+        std::vector<std::string> words;
+        for (unsigned length = 1 + random() % 12; words.size() < length;) {
+            words.emplace_back(Words[random() % std::size(Words)]);
+        }
+        std::string text = R"({"retDes":)" + Host::Json::Write(Host::Join(words, " ")) + '}';
+        for (unsigned depth = random() % 3; depth > 0; --depth) {
+            text = R"({"data":)" + Host::Json::Write(text) + R"(,"sign":"0f3a"})";
+        }
+        EXPECT_EQ(MaskSecrets(text), text);
+    }
+}
+
+/// An answer of many "sign"s and a secret: each "sign" once cost a pass over those before it. At this size a mask
+/// whose time grows with the square of the text takes minutes here, and a linear one a fraction of a second.
+TEST(MaskSecretsTest, TheWorstShapeKnownIsMaskedWhole) {
+    constexpr int Signs = 100'000;
+    std::string answer = "[";
+    for (int sign = 0; sign < Signs; ++sign) {
+        answer += R"({"sign":"abcdef"},)";
+    }
+    const std::string masked = MaskSecrets(answer + R"({"token":"S"}])");
+
+    EXPECT_EQ(masked.size(),
+              1 + (Signs * std::string_view(R"({"sign":***},)").size()) + std::string_view(R"({"token":***}])").size());
+    EXPECT_THAT(masked, Not(HasSubstr("abcdef")));
+    EXPECT_THAT(masked, testing::EndsWith(R"({"sign":***},{"token":***}])"));
+    EXPECT_EQ(MaskSecrets(answer + R"("\u0041"])"), answer + R"("\u0041"])");
 }
 
 }  // namespace
