@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
@@ -73,8 +74,8 @@ Logger& TheLogger() {
 
 void Log::Write(LogType type, std::string_view line) {
     // Every line that prints an address passes here, and an address can be told wherever it stands in a line.
-    const std::string masked = MaskAddresses(line);
-    const std::string_view text = masked;
+    const std::optional<std::string> masked = MaskAddresses(line);
+    const std::string_view text = masked ? std::string_view(*masked) : line;
     Handler()->LogFormat(type, nullptr, "{0}", {&text, 1});
 }
 

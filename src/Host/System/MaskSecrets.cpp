@@ -567,7 +567,7 @@ std::string MaskSecrets(std::string_view text) {
     return masked ? std::move(*masked) : std::string(text);
 }
 
-std::string MaskAddresses(std::string_view line) {
+std::optional<std::string> MaskAddresses(std::string_view line) {
     std::string masked;
     std::size_t copied = 0;
     for (std::size_t schemeEnd = line.find(SchemeEnd); schemeEnd != None;) {
@@ -589,7 +589,10 @@ std::string MaskAddresses(std::string_view line) {
         }
         schemeEnd = line.find(SchemeEnd, std::max(end, schemeEnd + SchemeEnd.size()));
     }
-    return copied == 0 ? std::string(line) : std::move(masked.append(line, copied));
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    return std::move(masked.append(line, copied));
 }
 
 }  // namespace Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ std::string MaskSecrets(std::string_view text);
 
 /// A line as it may be logged: the query and fragment of each address in it are masked as `MaskSecrets` masks them.
 /// An address begins with its scheme and ends before a blank, a control character or one of `"'<>\``, none of which
-/// an address may hold unescaped.
-std::string MaskAddresses(std::string_view line);
+/// an address may hold unescaped. None when there is nothing to hide; it then allocates nothing.
+std::optional<std::string> MaskAddresses(std::string_view line);
 
 }  // namespace Host

@@ -133,7 +133,7 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
         EXPECT_EQ(MaskSecrets(plain), masked);
         EXPECT_EQ(MaskSecrets(R"({"url":)" + Host::Json::Write(plain) + '}'),
                   R"({"url":)" + Host::Json::Write(masked) + '}');
-        EXPECT_EQ(MaskAddresses(plain), masked);
+        EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);
     }
 
     const std::pair<std::string, std::string> lines[] = {
@@ -146,7 +146,7 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
         {"://?token=S 1://?token=S", "://?token=S 1://?token=S"},
     };
     for (const auto& [plain, masked] : lines) {
-        EXPECT_EQ(MaskAddresses(plain), masked);
+        EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);
     }
 }
 
