@@ -5,6 +5,7 @@
 #include "Host/Engine/Task.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Files.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 
 namespace {
@@ -27,6 +28,23 @@ Bench::Body FrameWithWaitingTasks(int count) {
 
 const Bench::Ratio waitingTasks("Frame with 1,000 waiting tasks / with 100", 12, FrameWithWaitingTasks(1'000),
                                 FrameWithWaitingTasks(100));
+
+/// The worst shape for the mask that we know: many "sign"s, each of which is hidden once a secret comes after them.
+Bench::Body MaskingSigns(int count) {
+    return [count](benchmark::State& state) {
+        std::string answer = "[";
+        for (int i = 0; i < count; ++i) {
+            answer += R"({"sign":"0f3a9c"},)";
+        }
+        answer += R"({"token":"S"}])";
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Host::MaskSecrets(answer));
+        }
+    };
+}
+
+const Bench::Ratio maskingSigns("Masking 160,000 signs and a secret / 20,000 (linear: 8)", 10, MaskingSigns(160'000),
+                                MaskingSigns(20'000));
 
 using Objects = std::vector<Host::Ref<Host::Object>>;
 

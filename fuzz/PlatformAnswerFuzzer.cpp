@@ -1,12 +1,12 @@
 #include "Fuzzing.h"
 #include "Host/System/Json.h"
-#include "QuorPlatform/Core/MaskSecrets.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/Core/PlatformInterface.h"
 
 namespace {
 
+using Host::MaskSecrets;
 using Host::Json::Write;
-using QuorPlatform::MaskSecrets;
 
 struct Credentials {
     std::string before;

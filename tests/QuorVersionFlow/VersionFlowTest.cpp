@@ -262,6 +262,21 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
     EXPECT_THAT(log.Errors(), ElementsAre("The SDK is gone"));
 }
 
+TEST_F(ForcedUpdateTest, TheLogShowsEveryAddressWithoutTheSecretsInItsQuery) {
+    server.Put("shop/store.txt", "https://store.example.com/app?token=S1");
+    EXPECT_EQ(Outcome(), "https://store.example.com/app?token=S1");
+    EXPECT_THAT(log.Infos(), testing::IsSupersetOf({"remote pkgUrl:https://store.example.com/app?token***",
+                                                    "url:https://store.example.com/app?token***"}));
+
+    config->VersionServer = server.Url() + "/?token=S2&path=";
+    Relaunch();
+    const auto start = Start();
+    RunUntil([&] { return !log.Errors().empty(); });
+    EXPECT_THAT(log.Infos(), Contains("fetch version: " + server.Url() + "/?token***"));
+    EXPECT_THAT(log.Errors(), ElementsAre("DownloadFromUrl error HTTP status 404 \n" + server.Url() + "/?token***"));
+    EXPECT_THAT(log.All(), testing::Not(testing::HasSubstr("S2")));
+}
+
 TEST_F(ForcedUpdateTest, AnOverrideWithoutAnAddressIsAskedAgainAfterADialog) {
     const std::vector<Text> answers{"", std::nullopt, " \n", "\uFEFF\t\r\n", "https://sdk/game"};
     VersionFlow::OnGetOverridePkgUrlFunc = [&, calls = 0]() mutable { return Override{true, answers.at(calls++)}; };

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 
 namespace Host {
 namespace {
@@ -71,7 +73,10 @@ Logger& TheLogger() {
 }  // namespace
 
 void Log::Write(LogType type, std::string_view line) {
-    Handler()->LogFormat(type, nullptr, "{0}", {&line, 1});
+    // Every line that prints an address passes here, and an address can be told wherever it stands in a line.
+    const std::optional<std::string> masked = MaskAddresses(line);
+    const std::string_view text = masked ? std::string_view(*masked) : line;
+    Handler()->LogFormat(type, nullptr, "{0}", {&text, 1});
 }
 
 void Log::Exception(const std::exception_ptr& failure) {

@@ -28,7 +28,8 @@ public:
     virtual void LogException(const std::exception& exception, const Object* context) = 0;
 };
 
-/// The engine's log. Any thread may use it, with or without an engine.
+/// The engine's log. Any thread may use it, with or without an engine. The query and fragment of each address in a
+/// line are masked as `MaskAddresses` masks them, whatever else the line holds.
 class Log {
 public:
     static void Info(std::string_view line) { Write(LogType::Log, line); }

@@ -5,9 +5,9 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
 #include "Host/System/Http.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
 #include "Host/System/Text.h"
-#include "QuorPlatform/Core/MaskSecrets.h"
 
 namespace QuorPlatform {
 namespace {
@@ -39,21 +39,22 @@ void WebAPIBase::Post(const std::string& json, const std::string& url) {
             OnRequestFinished(response);
         }
     });
-    Log("Post:" + MaskSecrets(json) + " to " + url);
+    Log("Post:" + Host::MaskSecrets(json) + " to " + Host::MaskSecrets(url));
 }
 
 void WebAPIBase::OnRequestFinished(const Host::HttpResponse& response) {
     if (response.Status == StatusOk) {
         OnReceiveData(Host::DecodeUtf8(Host::AsChars(response.Body)), response.Url);
     } else {
-        Fail(Host::Format("WebAPI Request Failed[{0}] {1} from {2}", response.State, GetDesc(response), response.Url));
+        Fail(Host::Format("WebAPI Request Failed[{0}] {1} from {2}", response.State, GetDesc(response),
+                          Host::MaskSecrets(response.Url)));
     }
 }
 
 void WebAPIBase::OnReceiveData(const std::string& data, const std::string& from) {
     const auto life = Life();
-    const std::string masked = MaskSecrets(data);
-    Log("Received:" + masked + " from " + from);
+    const std::string masked = Host::MaskSecrets(data);
+    Log("Received:" + masked + " from " + Host::MaskSecrets(from));
     if (life.expired()) {
         return;
     }

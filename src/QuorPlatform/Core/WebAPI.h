@@ -33,13 +33,13 @@ public:
     /// Bounds one whole exchange, the connection's set-up included.
     float TimeoutInSec = 6;
 
-    /// Without one nothing is logged. The bodies in the lines have been through `MaskSecrets`; addresses have not.
+    /// Without one nothing is logged. The bodies and addresses in the lines have been through `Host::MaskSecrets`.
     const std::shared_ptr<IWebAPILogger>& Logger() const { return _logger; }
     void SetLogger(std::shared_ptr<IWebAPILogger> logger) { _logger = std::move(logger); }
 
 protected:
-    /// No record could be read. The text is the one that is logged: it quotes a body only through `MaskSecrets`, which
-    /// misses a secret under a name that it does not know, and quotes an exception's message as it is.
+    /// No record could be read. The text is the one that is logged: it quotes a body only through `Host::MaskSecrets`,
+    /// which misses a secret under a name that it does not know, and quotes an exception's message as it is.
     virtual void OnWebAPIFailed(const std::string& /*info*/) {}
     virtual std::string LogTag() const { return ""; }
 

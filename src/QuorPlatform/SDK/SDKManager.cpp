@@ -8,9 +8,9 @@
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
 #include "Host/System/ScopeExit.h"
-#include "QuorPlatform/Core/MaskSecrets.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/Channels/AligamesChannel.h"
@@ -89,7 +89,7 @@ std::pair<std::string, std::string> TwoParts(std::string_view text, char separat
 }
 
 void LogCallback(std::string_view message, std::string_view text) {
-    Host::Log::Info(Host::Format("SDKCallback:{0} {1}", message, text));
+    Host::Log::Info(Host::Format("SDKCallback:{0} {1}", message, Host::MaskSecrets(text)));
 }
 
 // The engine messages.
@@ -139,7 +139,7 @@ void OnVersionBack(const std::string& text) {
 }
 
 void OnGSCSdkCallback(const std::string& text) {
-    Host::Log::Info("OnGSCSdkCallback:" + MaskSecrets(text));
+    Host::Log::Info("OnGSCSdkCallback:" + Host::MaskSecrets(text));
     if (const auto bilibili = ChannelAs<BilibiliChannel>()) {
         bilibili->OnGSCSdkCallback(text);
     } else if (const auto ysdk = ChannelAs<YsChannel>()) {
@@ -150,7 +150,7 @@ void OnGSCSdkCallback(const std::string& text) {
 }
 
 void OnAligameSdkCallback(const std::string& text) {
-    Host::Log::Info("OnAligameSdkCallback:" + text);
+    Host::Log::Info("OnAligameSdkCallback:" + Host::MaskSecrets(text));
     if (const auto aligames = ChannelAs<AligamesChannel>()) {
         const auto [callType, json] = TwoParts(text, '#');
         aligames->OnAligameSdkCallback(callType, json);
@@ -158,7 +158,7 @@ void OnAligameSdkCallback(const std::string& text) {
 }
 
 void OnVivoResendOrderCallback(const std::string& text) {
-    Host::Log::Info("OnVivoResendOrderCallback:" + text);
+    Host::Log::Info("OnVivoResendOrderCallback:" + Host::MaskSecrets(text));
     if (const auto vivo = ChannelAs<VivoChannel>()) {
         const auto [order, transaction] = TwoParts(text, '|');
         vivo->ResendOrder(order, transaction);
@@ -180,7 +180,8 @@ SDKManager::SDKManager() {
     HandleMessage<std::string>("OnGSCSdkCallback", OnGSCSdkCallback);
     HandleMessage<std::string>("OnAligameSdkCallback", OnAligameSdkCallback);
     HandleMessage<std::string>("OnVivoResendOrderCallback", OnVivoResendOrderCallback);
-    HandleMessage<std::string>("OnGetOAID", [](const std::string& text) { Host::Log::Info("OnGetOAID:" + text); });
+    HandleMessage<std::string>(
+        "OnGetOAID", [](const std::string& text) { Host::Log::Info("OnGetOAID:" + Host::MaskSecrets(text)); });
     for (const char* message : {"onExitCanceled", "onCreateOrderSucc", "onPayUserExit"}) {
         HandleMessage<std::string>(message, [message](const std::string& text) { LogCallback(message, text); });
     }

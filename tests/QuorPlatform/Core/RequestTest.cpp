@@ -256,6 +256,39 @@ TEST_F(RequestTest, ABareWebAPILogsNothingAndReportsAFailureOfItsResponder) {
     EXPECT_EQ(log.All(), "");
 }
 
+TEST_F(RequestTest, TheAddressesInTheLinesAreTheLastOnesWithoutTheSecretsInTheirQueries) {
+    struct Lines : IWebAPILogger {
+        void Log(const std::string& info, const std::string&) override { All.push_back(info); }
+        std::vector<std::string> All;
+    };
+    struct Bare : WebAPI<std::vector<int>, BasePlatformOutput> {
+        void OnWebAPIRespond(BasePlatformOutput) override { Ended = true; }
+        void OnWebAPIFailed(const std::string&) override { Ended = true; }
+        bool Ended = false;
+    };
+    server.SetHandler([&](const LoopbackServer::Request& request) {
+        if (request.Path == "/account/login") {
+            return LoopbackServer::Response{.Status = 302, .Location = server.Url() + "/account/done?token=S1"};
+        }
+        if (request.Path == "/account/lost") {
+            return LoopbackServer::Response{.Status = 302, .Location = server.Url() + "/account/gone#password=S2"};
+        }
+        return LoopbackServer::Response{.Status = request.Path == "/account/done" ? 200 : 404, .Body = "{}"};
+    });
+    const auto lines = std::make_shared<Lines>();
+    for (const char* path : {"/account/login?verCode=S0", "/account/lost"}) {
+        Bare api;
+        api.SetLogger(lines);
+        api.Send({1}, server.Url() + path);
+        RunUntil([&] { return api.Ended; });
+    }
+
+    const std::string at = server.Url() + "/account/";
+    EXPECT_THAT(lines->All, ElementsAre("Post:[1] to " + at + "login?verCode***",
+                                        "Received:{} from " + at + "done?token***", "Post:[1] to " + at + "lost",
+                                        "WebAPI Request Failed[Finished] status: 404 from " + at + "gone#password***"));
+}
+
 // The sanitizers are the judges here.
 TEST_F(RequestTest, ALoggerMayDestroyItsRequestAtAnyLine) {
     struct Destroyer : IWebAPILogger {

@@ -2,8 +2,8 @@
 
 #include "Host/Engine/Application.h"
 #include "Host/Engine/Log.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
-#include "QuorPlatform/Core/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
@@ -71,7 +71,7 @@ void BilibiliChannel::StopHeart() {
 }
 
 void BilibiliChannel::OnGSCSdkCallback(const std::string& jsonstr) {
-    Host::Log::Info("OnGSCSdkCallback message: jsonstr=" + MaskSecrets(jsonstr));
+    Host::Log::Info("OnGSCSdkCallback message: jsonstr=" + Host::MaskSecrets(jsonstr));
     const Host::JsonDocument document(jsonstr);
     const Host::JsonValue answer = document.Root();
     const std::string type = answer["callbackType"].AsText();

@@ -1,4 +1,4 @@
-#include "QuorPlatform/Core/MaskSecrets.h"
+#include "Host/System/MaskSecrets.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "Host/System/Json.h"
 #include "Host/System/Text.h"
 
-namespace QuorPlatform {
+namespace Host {
 namespace {
 
 /// For ASCII letters, which is all that a name has.
@@ -51,14 +51,15 @@ constexpr std::string_view QuotedSignKey = R"("sign")";
 constexpr std::string_view ByteOrderMark = "\uFEFF";
 constexpr std::size_t None = std::string_view::npos;
 
-/// What may stand between a name and its value in a text that is not JSON.
+/// What stands between a name and its value in a text that is not JSON, and what may stand before it.
 constexpr std::string_view Separators = ":=>";
+constexpr std::string_view BeforeSeparator = " \t\r\n\"'\\";
 
 /// JSON that lies in more strings than this is not read, since each of them may double what is written back.
 constexpr int MaxDepth = 8;
 
-/// A text that reads in more ways than this, once its escapes are decoded, is cut where they begin, and a key that
-/// does counts as a secret's: each reading costs a pass over the text.
+/// A text that reads in more ways than this, once its escapes are decoded, is searched a stretch at a time, and a key
+/// that does counts as a secret's: each reading costs a pass over the text.
 constexpr std::size_t MaxReadings = 16;
 
 bool EndsIn(std::string_view text, std::string_view name) {
@@ -73,9 +74,12 @@ bool IsSecretKey(std::string_view key) {
     });
 }
 
-/// Where the first secret's name after `from` ends, as the text is written.
+/// Where the first secret's name that ends after `from` ends, as the text is written. It may begin before `from`.
 std::size_t EndOfName(std::string_view text, std::size_t from) {
     std::uint32_t tail = 0;
+    for (std::size_t i = from - std::min<std::size_t>(from, sizeof tail); i < from; ++i) {
+        tail = ShiftIn(tail, text[i]);
+    }
     for (std::size_t i = from; i < text.size(); ++i) {
         tail = ShiftIn(tail, text[i]);
         for (const SecretName& secret : SecretNames) {
@@ -220,38 +224,74 @@ Search SearchReadings(std::string_view text, const Visit& visit) {
     return Search::NotFound;
 }
 
-/// Where a text that is not JSON is cut: after its first secret's name, or after a "sign" key before it.
-struct Cut {
-    std::size_t At = None;
-    bool IsBeforeValue = false;  ///< A separator follows the name.
-};
+/// Whether the separator of a value follows a name that ends at `nameEnd`, after blanks and quotes.
+bool IsBeforeValue(std::string_view text, std::size_t nameEnd) {
+    const std::size_t next = text.find_first_not_of(BeforeSeparator, nameEnd);
+    return next != None && Separators.find(text[next]) != None;
+}
 
-Cut CutOf(std::string_view text) {
-    const std::size_t nameEnd = EndOfName(text, 0);
-    if (nameEnd >= text.size()) {
-        return {};
+/// Where a text that is not JSON is cut, as the header says, or none. `needsSeparator` tells whether it lies inside a
+/// string of JSON.
+std::size_t CutOf(std::string_view text, bool needsSeparator) {
+    for (std::size_t end = EndOfName(text, 0); end < text.size(); end = EndOfName(text, end)) {
+        if (!needsSeparator || IsBeforeValue(text, end)) {
+            const std::size_t sign = text.substr(0, end).find(QuotedSignKey);
+            return sign != None ? sign + QuotedSignKey.size() : end;
+        }
     }
-    const std::size_t sign = text.substr(0, nameEnd).find(QuotedSignKey);
-    return {sign != None ? sign + QuotedSignKey.size() : nameEnd, text.find_first_of(Separators, nameEnd) != None};
+    return None;
+}
+
+/// Whether a byte stands for itself in every reading, since no escape holds it, and lies in no name: no name in any
+/// reading reaches over it, and no escape does either.
+bool IsInert(char byte) {
+    static const std::array<bool, 256> inert = [] {
+        std::array<bool, 256> table{};
+        for (int value = 0; value < 256; ++value) {
+            const char letter = Lower(static_cast<char>(value));
+            const bool isLetter = value >= 'A' && value <= 'Z' ? true : value >= 'a' && value <= 'z';
+            const bool isInName = isLetter && std::ranges::any_of(SecretNames, [&](const SecretName& secret) {
+                                      return secret.Name.find(letter) != None;
+                                  });
+            const bool isInEscape = std::string_view(R"(\%"/0123456789)").find(static_cast<char>(value)) != None ||
+                                    (isLetter && std::string_view("abcdefnrtu").find(letter) != None);
+            table[value] = !isInName && !isInEscape;
+        }
+        return table;
+    }();
+    return inert[static_cast<unsigned char>(byte)];
+}
+
+/// Where a text that reads in too many ways is cut: where the escapes begin of its first stretch between inert bytes
+/// whose readings hold a name, or that reads in too many ways itself. Decoding one stretch never touches another.
+std::size_t CutOfStretches(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const auto inert = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), IsInert);
+        const auto end = static_cast<std::size_t>(inert - text.begin());
+        const std::string_view stretch = text.substr(start, end - start);
+        if (HasEscapes(stretch) && SearchReadings(stretch, [](const Reading& reading) {
+                                       return EndOfName(reading.Text, 0) != None;
+                                   }) != Search::NotFound) {
+            return start + stretch.find_first_of("%\\");
+        }
+        start = end + 1;
+    }
+    return None;
 }
 
 /// The earliest cut over every reading of the text, as it is written.
-Cut CutInAnySpelling(std::string_view text) {
-    Cut cut = CutOf(text);
+std::size_t CutInAnySpelling(std::string_view text, bool needsSeparator) {
+    std::size_t cut = CutOf(text, needsSeparator);
     if (!HasEscapes(text)) {
         return cut;
     }
     const Search search = SearchReadings(text, [&](const Reading& reading) {
-        if (const Cut read = CutOf(reading.Text); read.At != None) {
-            cut.At = std::min(cut.At, reading.Ends[read.At - 1]);
-            cut.IsBeforeValue |= read.IsBeforeValue;
+        if (const std::size_t read = CutOf(reading.Text, needsSeparator); read != None) {
+            cut = std::min(cut, reading.Ends[read - 1]);
         }
         return false;
     });
-    if (search == Search::TooManyReadings) {
-        return {std::min(cut.At, text.find_first_of("%\\")), true};
-    }
-    return cut;
+    return search == Search::TooManyReadings ? std::min(cut, CutOfStretches(text)) : cut;
 }
 
 /// Whether a key is a secret's as it stands or in some reading of its escapes: a key of JSON may carry a form's.
@@ -265,11 +305,39 @@ bool IsSecretInAnySpelling(std::string_view key) {
 
 bool IsJson(std::string_view text) {
     try {
-        const Host::JsonDocument document(text);
+        const JsonDocument document(text);
         return true;
-    } catch (const Host::FormatError&) {
+    } catch (const FormatError&) {
         return false;
     }
+}
+
+/// Whether a byte may not stand in an address as it is.
+bool IsOutsideAddress(char byte) {
+    return static_cast<unsigned char>(byte) <= ' ' || byte == '\x7F' || std::string_view("\"'<>\\`").find(byte) != None;
+}
+
+bool IsSchemeByte(char byte) {
+    return std::isalnum(static_cast<unsigned char>(byte)) != 0 || byte == '+' || byte == '-' || byte == '.';
+}
+
+constexpr std::string_view SchemeEnd = "://";
+
+bool IsAddress(std::string_view text) {
+    const auto scheme = std::ranges::find_if_not(text, IsSchemeByte);
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0 &&
+           text.substr(static_cast<std::size_t>(scheme - text.begin())).starts_with(SchemeEnd) &&
+           std::ranges::none_of(text, IsOutsideAddress);
+}
+
+/// None when there is nothing to hide.
+std::optional<std::string> MaskAddress(std::string_view address) {
+    const std::size_t query = address.find_first_of("?#");
+    const std::size_t cut = query == None ? None : CutInAnySpelling(address.substr(query), true);
+    if (cut == None) {
+        return std::nullopt;
+    }
+    return std::string(address.substr(0, query + cut)).append(Mask);
 }
 
 // These walk well-formed JSON.
@@ -324,10 +392,10 @@ enum class KeyKind { Other, Secret, Sign };
 /// whether it may hold a secret's name in some spelling.
 KeyKind KindOf(std::string_view quotedKey, bool mayHoldName) {
     const bool isEscaped = mayHoldName && quotedKey.find('\\') != None;
-    const std::string decoded = isEscaped ? Host::Json::Read<std::string>(quotedKey) : std::string();
+    const std::string decoded = isEscaped ? Json::Read<std::string>(quotedKey) : std::string();
     const std::string_view key = isEscaped ? std::string_view(decoded) : quotedKey.substr(1, quotedKey.size() - 2);
     return mayHoldName && IsSecretInAnySpelling(key) ? KeyKind::Secret
-           : Host::EqualsIgnoringCase(key, SignKey)  ? KeyKind::Sign
+           : EqualsIgnoringCase(key, SignKey)        ? KeyKind::Sign
                                                      : KeyKind::Other;
 }
 
@@ -335,7 +403,7 @@ KeyKind KindOf(std::string_view quotedKey, bool mayHoldName) {
 std::optional<std::string> MaskText(std::string_view text, int depth);
 
 /// Writes well-formed JSON back with "***" for the value of each secret key, and for that of each "sign" once there
-/// is a secret anywhere, its own value included. Every other string, key or value, is masked as a text of its own.
+/// is a secret anywhere, its own value included. Every string, key or value, is masked as a text of its own.
 class JsonMask {
 public:
     /// `nameEnd` is where the first secret's name ends as the text is written, `hasEscapes` whether it has escapes.
@@ -350,10 +418,15 @@ public:
             return std::nullopt;
         }
         _masked.append(_json, _copied);
-        for (auto sign = _signs.rbegin(); sign != _signs.rend(); ++sign) {
-            _masked.replace(sign->first, sign->second - sign->first, Mask);
+        // The values of the "sign"s lie in order and apart, so one pass hides them all.
+        std::string masked;
+        masked.reserve(_masked.size());
+        std::size_t copied = 0;
+        for (const auto& [from, to] : _signs) {
+            masked.append(_masked, copied, from - copied).append(Mask);
+            copied = to;
         }
-        return std::move(_masked);
+        return std::move(masked.append(_masked, copied));
     }
 
 private:
@@ -377,7 +450,11 @@ private:
             const std::size_t keyEnd = EndOfString(_json, at);
             const std::size_t value = SkipSpace(_json, SkipSpace(_json, keyEnd) + 1);
             const bool mayHoldName = MayHoldName(at, keyEnd);
-            switch (KindOf(_json.substr(at, keyEnd - at), mayHoldName)) {
+            const KeyKind kind = KindOf(_json.substr(at, keyEnd - at), mayHoldName);
+            if (mayHoldName) {
+                MaskString(at, keyEnd);
+            }
+            switch (kind) {
                 case KeyKind::Secret:
                     at = EndOfValue(_json, value);
                     Replace(value, at, Mask);
@@ -387,18 +464,19 @@ private:
                     Copy(value);
                     const std::size_t start = _masked.size();
                     Copy(at = Value(value));
-                    std::erase_if(_signs, [&](const auto& sign) { return sign.first >= start; });
+                    // Those inside its value were found last, and go with it.
+                    while (!_signs.empty() && _signs.back().first >= start) {
+                        _signs.pop_back();
+                    }
                     if (_hasSecret) {
-                        _masked.replace(start, None, Mask);
+                        _masked.resize(start);
+                        _masked += Mask;
                     } else {
                         _signs.emplace_back(start, _masked.size());
                     }
                     break;
                 }
                 case KeyKind::Other:
-                    if (mayHoldName) {
-                        MaskString(at, keyEnd);
-                    }
                     at = Value(value);
             }
         }
@@ -420,8 +498,8 @@ private:
     }
 
     void MaskString(std::size_t at, std::size_t end) {
-        if (const auto inner = MaskText(Host::Json::Read<std::string>(_json.substr(at, end - at)), _depth + 1)) {
-            Replace(at, end, Host::Json::Write(*inner));
+        if (const auto inner = MaskText(Json::Read<std::string>(_json.substr(at, end - at)), _depth + 1)) {
+            Replace(at, end, Json::Write(*inner));
             _hasSecret = true;
         }
     }
@@ -468,15 +546,18 @@ std::optional<std::string> MaskText(std::string_view text, int depth) {
     if (nameEnd >= text.size() && !hasEscapes) {
         return std::nullopt;
     }
+    if (IsAddress(text)) {
+        return MaskAddress(text);
+    }
     if (depth <= MaxDepth && IsJson(text)) {
         return JsonMask(text, depth, nameEnd, hasEscapes).Run();
     }
-    const Cut cut = CutInAnySpelling(text);
     // A string of well-formed JSON may just speak of a secret: "The token has expired".
-    if (cut.At == None || (depth > 0 && !cut.IsBeforeValue)) {
+    const std::size_t cut = CutInAnySpelling(text, depth > 0);
+    if (cut == None) {
         return std::nullopt;
     }
-    return std::string(text.substr(0, cut.At)).append(Mask);
+    return std::string(text.substr(0, cut)).append(Mask);
 }
 
 }  // namespace
@@ -486,4 +567,32 @@ std::string MaskSecrets(std::string_view text) {
     return masked ? std::move(*masked) : std::string(text);
 }
 
-}  // namespace QuorPlatform
+std::optional<std::string> MaskAddresses(std::string_view line) {
+    std::string masked;
+    std::size_t copied = 0;
+    for (std::size_t schemeEnd = line.find(SchemeEnd); schemeEnd != None;) {
+        std::size_t start = schemeEnd;
+        while (start > copied && IsSchemeByte(line[start - 1])) {
+            --start;
+        }
+        while (start < schemeEnd && std::isalpha(static_cast<unsigned char>(line[start])) == 0) {
+            ++start;
+        }
+        const auto outside =
+            std::find_if(line.begin() + static_cast<std::ptrdiff_t>(schemeEnd), line.end(), IsOutsideAddress);
+        const auto end = static_cast<std::size_t>(outside - line.begin());
+        if (start < schemeEnd) {
+            if (const auto address = MaskAddress(line.substr(start, end - start))) {
+                masked.append(line, copied, start - copied).append(*address);
+                copied = end;
+            }
+        }
+        schemeEnd = line.find(SchemeEnd, std::max(end, schemeEnd + SchemeEnd.size()));
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    return std::move(masked.append(line, copied));
+}
+
+}  // namespace Host

@@ -1,4 +1,4 @@
-#include "QuorPlatform/Core/MaskSecrets.h"
+#include "Host/System/MaskSecrets.h"
 
 #include <optional>
 #include <random>
@@ -10,7 +10,7 @@
 #include "Host/System/Json.h"
 #include "Host/System/Text.h"
 
-namespace QuorPlatform {
+namespace Host {
 namespace {
 
 using testing::Contains;
@@ -38,6 +38,13 @@ TEST(MaskSecretsTest, MasksTheValuesOfSecretKeysAndNothingElse) {
         {R"({"Sign":"a","token":"b","pass%77ord":"c"})", R"({"Sign":***,"token":***,"pass%77ord":***})"},
         {R"({"sign":{"token":"S"},"a":1})", R"({"sign":***,"a":1})"},
         {R"({"sign":[1,"{\"token\":\"S\"}"]})", R"({"sign":***})"},
+        {R"({"sign":{"sign":"abcdef"},"token":"t"})", R"({"sign":***,"token":***})"},
+        {R"({"sign":"abcdef","a":[{"sign":"b"},{"\u0073ign":"cd"}],"token":"t"})",
+         R"({"sign":***,"a":[{"sign":***},{"\u0073ign":***}],"token":***})"},
+        {"\xEF\xBB\xBF{\"token\":\"S\"}", "\xEF\xBB\xBF{\"token\":***}"},
+        // A key is a text of its own.
+        {R"({"token=S&password":1})", R"({"token***":***})"},
+        {R"({"retCode":0,"back=1&token=S&password":"x","a":1})", R"({"retCode":0,"back=1&token***":***,"a":1})"},
     };
     for (auto [plain, masked] : cases) {
         for (int depth = 0; depth < 5; ++depth) {
@@ -81,6 +88,65 @@ TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
     const std::string whole = Host::Json::Write(Host::Json::Write(R"({"token":"#\"#,#\\#","password":[1,"#"]})"));
     for (std::size_t size = 0; size <= whole.size(); ++size) {
         EXPECT_THAT(MaskSecrets(whole.substr(0, size)), Not(HasSubstr("#")));
+    }
+}
+
+TEST(MaskSecretsTest, InsideAStringANameStartsASecretOnlyWhereItsSeparatorFollows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"token x:", "token x:"},
+        {"The login token expires after 30 days. Details: https://help.example.com/login",
+         "The login token expires after 30 days. Details: https://help.example.com/login"},
+        {"Wrong verCode, retry at 12:30", "Wrong verCode, retry at 12:30"},
+        {"Forgot your password? Reset it at https://h/reset", "Forgot your password? Reset it at https://h/reset"},
+        // More than 16 readings, none of them with a name.
+        {R"(\\u0041 %25252541 café)", R"(\\u0041 %25252541 café)"},
+        {"token : S", "token***"},
+        {"Your token expired; token\t= S", "Your token expired; token***"},
+        {R"('token' :S)", "'token***"},
+        {R"(\"idNum\":S)", R"(\"idNum***)"},
+        {"<cardValue>S", "<cardValue***"},
+        {"pass%77ord%3DS", "pass%77ord***"},
+        // A stretch of more than 16 readings that holds a name is cut where its escapes begin, and only there.
+        {R"(a %2525252541 b=\\\\\\\\\\\\\\\\u0074oken%3DS)", R"(a %2525252541 b=***)"},
+    };
+    for (const auto& [plain, masked] : cases) {
+        std::string text = R"({"m":)" + Host::Json::Write(plain) + '}';
+        std::string expected = R"({"m":)" + Host::Json::Write(masked) + '}';
+        for (int depth = 0; depth < 4; ++depth) {
+            EXPECT_EQ(MaskSecrets(text), expected) << plain;
+            text = R"({"data":)" + Host::Json::Write(text) + '}';
+            expected = R"({"data":)" + Host::Json::Write(expected) + '}';
+        }
+    }
+}
+
+TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
+    const std::pair<std::string, std::string> addresses[] = {
+        {"http://h/account/done?token=S", "http://h/account/done?token***"},
+        {"https://h/account/password", "https://h/account/password"},
+        {"https://h/reset_password?next=/token&b=1", "https://h/reset_password?next=/token&b=1"},
+        {"https://h/p#access_token=S", "https://h/p#access_token***"},
+        {"https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord%3DS",
+         "https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord***"},
+    };
+    for (const auto& [plain, masked] : addresses) {
+        EXPECT_EQ(MaskSecrets(plain), masked);
+        EXPECT_EQ(MaskSecrets(R"({"url":)" + Host::Json::Write(plain) + '}'),
+                  R"({"url":)" + Host::Json::Write(masked) + '}');
+        EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);
+    }
+
+    const std::pair<std::string, std::string> lines[] = {
+        {"status: 404 from http://h/gone?password=S", "status: 404 from http://h/gone?password***"},
+        {"remote pkgUrl:https://h/a.apk?token=S\n2: ftp://h/b#idNum=S ok",
+         "remote pkgUrl:https://h/a.apk?token***\n2: ftp://h/b#idNum*** ok"},
+        {R"(<a href="http://h/?verCode=S">token=S</a>)", R"(<a href="http://h/?verCode***">token=S</a>)"},
+        {R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})",
+         R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})"},
+        {"://?token=S 1://?token=S", "://?token=S 1://?token=S"},
+    };
+    for (const auto& [plain, masked] : lines) {
+        EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);
     }
 }
 
@@ -212,7 +278,7 @@ private:
             case 2:
                 return Form(depth);
             case 3:
-                return "https://h/cb?" + Form(depth);
+                return (Chance(50) ? "https://h/cb?" : "https://h/password#") + Form(depth);
             case 4:
                 return '<' + SecretKey() + '>' + _secret + "</x>";
             default: {
@@ -263,6 +329,9 @@ private:
         if (Chance(10)) {
             return String(Holder(depth + 1)) + ":1";
         }
+        if (Chance(10)) {  // A key that ends in a name, as a form's key may.
+            return String(Form(depth + 1) + '&' + SecretKey()) + ":1";
+        }
         return key + ':' + (Chance(40) ? Json(depth + 1) : String(Holder(depth + 1)));
     }
 
@@ -297,5 +366,58 @@ TEST(MaskSecretsTest, NoSecretUnderASecretKeyIsLoggedWhateverItsSpellingAndPlace
     }
 }
 
+/// Texts that hold no secret, each as a string of JSON at a random depth: names in sentences, addresses, escapes.
+TEST(MaskSecretsTest, TextsWithoutASecretComeOutUnchanged) {
+    static constexpr std::string_view Words[] = {"The",
+                                                 "login",
+                                                 "token",
+                                                 "expires",
+                                                 "after 30 days.",
+                                                 "Details:",
+                                                 "https://help.example.com/a",
+                                                 "password?",
+                                                 "verCode,",
+                                                 "retry at 12:30",
+                                                 "%2541",
+                                                 R"(\u0041)",
+                                                 "café",
+                                                 "https://h/reset_password?x=1",
+                                                 "openKey",
+                                                 "<b>",
+                                                 "a=1&b=2",
+                                                 "idCard-less",
+                                                 "100%",
+                                                 "50%25"};
+    std::mt19937 random(26);
+    for (int count = 0; count < 500; ++count) {
+        std::vector<std::string> words;
+        for (unsigned length = 1 + random() % 12; words.size() < length;) {
+            words.emplace_back(Words[random() % std::size(Words)]);
+        }
+        std::string text = R"({"retDes":)" + Host::Json::Write(Host::Join(words, " ")) + '}';
+        for (unsigned depth = random() % 3; depth > 0; --depth) {
+            text = R"({"data":)" + Host::Json::Write(text) + R"(,"sign":"0f3a"})";
+        }
+        EXPECT_EQ(MaskSecrets(text), text);
+    }
+}
+
+/// An answer of many "sign"s and a secret: each "sign" once cost a pass over those before it. At this size a mask
+/// whose time grows with the square of the text takes minutes here, and a linear one a fraction of a second.
+TEST(MaskSecretsTest, TheWorstShapeKnownIsMaskedWhole) {
+    constexpr int Signs = 100'000;
+    std::string answer = "[";
+    for (int sign = 0; sign < Signs; ++sign) {
+        answer += R"({"sign":"abcdef"},)";
+    }
+    const std::string masked = MaskSecrets(answer + R"({"token":"S"}])");
+
+    EXPECT_EQ(masked.size(),
+              1 + (Signs * std::string_view(R"({"sign":***},)").size()) + std::string_view(R"({"token":***}])").size());
+    EXPECT_THAT(masked, Not(HasSubstr("abcdef")));
+    EXPECT_THAT(masked, testing::EndsWith(R"({"sign":***},{"token":***}])"));
+    EXPECT_EQ(MaskSecrets(answer + R"("\u0041"])"), answer + R"("\u0041"])");
+}
+
 }  // namespace
-}  // namespace QuorPlatform
+}  // namespace Host
