@@ -70,6 +70,15 @@ Logger& TheLogger() {
     return logger;
 }
 
+/// Every failure that is logged passes here, and its message may hold an address as a line may.
+void LogMasked(const std::exception& exception) {
+    if (const std::optional<std::string> masked = MaskAddresses(exception.what())) {
+        Log::Handler()->LogException(Error(*masked), nullptr);
+    } else {
+        Log::Handler()->LogException(exception, nullptr);
+    }
+}
+
 }  // namespace
 
 void Log::Write(LogType type, std::string_view line) {
@@ -85,11 +94,11 @@ void Log::Exception(const std::exception_ptr& failure) {
         try {
             std::rethrow_exception(failure ? failure : std::make_exception_ptr(Host::Error(MessageOf(failure))));
         } catch (const ConfidentialFormatError& error) {
-            Handler()->LogException(error.WithoutInput(), nullptr);
+            LogMasked(error.WithoutInput());
         } catch (const std::exception& exception) {
-            Handler()->LogException(exception, nullptr);
+            LogMasked(exception);
         } catch (...) {
-            Handler()->LogException(Host::Error(MessageOf(failure)), nullptr);
+            LogMasked(Host::Error(MessageOf(failure)));
         }
     } catch (...) {
     }

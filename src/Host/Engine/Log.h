@@ -29,7 +29,7 @@ public:
 };
 
 /// The engine's log. Any thread may use it, with or without an engine. The query and fragment of each address in a
-/// line are masked as `MaskAddresses` masks them, whatever else the line holds.
+/// line or in a failure's message are masked as `MaskAddresses` masks them, whatever else the text holds.
 class Log {
 public:
     static void Info(std::string_view line) { Write(LogType::Log, line); }
