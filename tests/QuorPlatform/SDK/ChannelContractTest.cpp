@@ -220,7 +220,8 @@ public:
         return Host::Join(traces, "; ");
     }
 
-    /// The channel type of the platform's settings, and the one that the channel's record of the choice gives.
+    /// The channel type of the platform's settings, the one that the channel's record of the choice gives, and what a
+    /// channel keeps of the last login answer.
     static std::string RecordedChoice() {
         std::string type;
         try {
@@ -228,7 +229,11 @@ public:
         } catch (const Host::Error& error) {
             type = error.what();
         }
-        return Host::ToString(PlatformAPISetting::Channel) + ' ' + type;
+        std::string kept;
+        if (const auto ysdk = std::dynamic_pointer_cast<YsChannel>(SDKManager::SDKChannel)) {
+            kept = ' ' + ysdk->open_id + ' ' + ysdk->getPayToken;
+        }
+        return Host::ToString(PlatformAPISetting::Channel) + ' ' + type + kept;
     }
 
     bool isChoiceHeld = false;

@@ -175,6 +175,17 @@ TEST_F(SDKManagerTest, AChannelThatFailsAtOnceIsAskedOnceAFrame) {
     EXPECT_EQ(SignedIn(), "none");
 }
 
+TEST_F(SDKManagerTest, ALoginOvertakenWhileItWaitsForTheNextFrameAsksNoMore) {
+    const auto channel = Start<HastyChannel>();
+    const auto older = SDKManager::Login();
+    const auto newer = SDKManager::Login();
+    EXPECT_EQ(channel->Tries, 2);
+    RunFrames();
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_EQ(channel->Tries, 3) << "only the newer login asks again";
+    EXPECT_EQ(Outcome(newer), "waits");
+}
+
 TEST_F(SDKManagerTest, TheAccountDecidesWhatReachesTheChannel) {
     Start<DownjoyChannel>();
     EXPECT_EQ(SDKManager::RawUserId(), std::nullopt);
