@@ -16,7 +16,7 @@ Task<ChannelResult> BaseChannel::Init() {
 }
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::Login() {
-    const ChannelLogin login = BeginLogin();
+    const ChannelLogin login = ChannelLogin::Borrow();
     co_return co_await login.Wait(RunLogin(login));
 }
 

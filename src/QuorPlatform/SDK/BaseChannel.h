@@ -20,16 +20,18 @@ namespace QuorPlatform {
 /// Make an adapter with `std::make_shared`. The game may drop it at any time, so a coroutine that uses a member after
 /// a wait holds `shared_from_this()`.
 ///
-/// Of two logins, the newer decides. An adapter implements `RunLogin` and waits there only through the login's own
-/// means: `AskForApproach`, the starters that take the login, `ChannelLogin::Wait` and what is handed the login. So an
-/// older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over, whatever
-/// it waited for: it calls nothing more, records no choice and gives no account.
+/// Of two logins in the game, the newer decides, on whatever adapter each runs. An adapter implements `RunLogin` and
+/// waits there only through the login's own means: `AskForApproach`, the starters that take the login,
+/// `ChannelLogin::Wait` and what is handed the login. So an older login that a newer one has overtaken ends with a
+/// `Host::CancelledError` as soon as its wait is over, whatever it waited for: it calls nothing more, records no choice
+/// and gives no account. Every other failure or cancellation is the login's own, and reaches its caller.
 class BaseChannel : public ISDKChannel, public std::enable_shared_from_this<BaseChannel> {
 public:
     /// The game's hook that asks the player how to sign in.
     Host::Callback<Task<UserLoginApproach>()> WaitUserChoose;
 
-    /// Begins a login, which overtakes any older one, and runs `RunLogin`. A game's own adapter may still override it.
+    /// Runs `RunLogin` for the manager's login, or for a login of its own when the game calls it. A game's own adapter
+    /// may override it instead.
     Task<std::shared_ptr<AccountInfo>> Login() override;
 
     // These raise a `Host::NotImplementedError`.
@@ -67,6 +69,7 @@ protected:
 
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
     Task<ChannelResult> _Init(const HostAction& action) { return _initTask.Start(action); }
+    Task<ChannelResult> _Login(const HostAction& action) { return _loginTask.Start(action); }
 
     // A login's starters. Once the login is overtaken, they neither run the action, which would replace the newer
     // login's wait, nor give the answer.
@@ -90,9 +93,6 @@ protected:
     /// Calls a static method of `StaticCallJavaClass`.
     void StaticCall(const std::string& funcName, const Host::AndroidArguments& args = {}) const;
 
-    /// A login that overtakes any older one, for a login path that the game may call by itself.
-    ChannelLogin BeginLogin() { return ChannelLogin::Begin(_latestLogin); }
-
     /// Runs `WaitUserChoose`, which must be set, for the login.
     Task<UserLoginApproach> AskForApproach(ChannelLogin login);
 
@@ -114,8 +114,6 @@ protected:
     std::string areaId;
 
 private:
-    /// The number of the newest login.
-    const std::shared_ptr<std::uint64_t> _latestLogin = std::make_shared<std::uint64_t>(0);
     PendingResult<ChannelResult> _initTask;
     PendingResult<ChannelResult> _loginTask;
     PendingResult<bool> _logoutTask;

@@ -3,7 +3,6 @@
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 #include "Host/Engine/Scheduler.h"
@@ -12,8 +11,9 @@
 
 namespace QuorPlatform {
 
-/// One login of a channel, from the moment that it begins. Once a newer login of the same channel has begun, this one
-/// is overtaken: the newest decides, and the older one ends with a `Host::CancelledError` at its next step.
+/// One login of the game, from the moment that it begins. Logins are counted for the whole game, whatever adapter
+/// runs them: once a newer one has begun, this one is overtaken. The newest decides, and the older one ends with a
+/// `Host::CancelledError` at its next step.
 ///
 /// A login passes this value down to everything that waits on its behalf. Copies are cheap and stand for the same
 /// login; a default one is no login and is never overtaken.
@@ -21,10 +21,25 @@ class ChannelLogin {
 public:
     ChannelLogin() = default;
 
-    /// Begins a login of the channel that owns `latest`, which counts the channel's logins.
-    static ChannelLogin Begin(const std::shared_ptr<std::uint64_t>& latest) { return {latest, ++*latest}; }
+    /// Begins a login, which overtakes every older one.
+    static ChannelLogin Begin();
 
-    bool IsOvertaken() const { return _latest && *_latest != _number; }
+    /// For an adapter's `Login`: the login that its caller lends it through `Lend`, or else a new one. So the
+    /// manager's login and the adapter's are one, and a game that calls the adapter by itself begins a login.
+    static ChannelLogin Borrow();
+
+    /// Calls `start`, during which `Borrow` takes this login. Once `start` has returned, the loan is over.
+    template <std::invocable Start>
+    decltype(auto) Lend(Start&& start) const {
+        const Loan loan(*this);
+        return std::forward<Start>(start)();
+    }
+
+    /// The newest login, or no login before the first. Code that runs for a login that is not overtaken finds that
+    /// very login here.
+    static ChannelLogin Newest();
+
+    bool IsOvertaken() const;
 
     /// Raises the `Host::CancelledError` of an overtaken login.
     void RequireNewest() const {
@@ -43,10 +58,20 @@ public:
     auto Wait(Frames&& wait) const;
 
 private:
-    ChannelLogin(std::shared_ptr<const std::uint64_t> latest, std::uint64_t number)
-        : _latest(std::move(latest)), _number(number) {}
+    explicit ChannelLogin(std::uint64_t number) : _number(number) {}
 
-    std::shared_ptr<const std::uint64_t> _latest;
+    /// Puts back the loan that was there before, so that a manager's login begun inside `start` lends its own.
+    class Loan {
+    public:
+        explicit Loan(ChannelLogin login);
+        Loan(const Loan&) = delete;
+        Loan& operator=(const Loan&) = delete;
+        ~Loan();
+
+    private:
+        std::uint64_t _before;
+    };
+
     std::uint64_t _number = 0;
 };
 
@@ -55,7 +80,7 @@ template <class Inner>
 class ChannelLoginAwaiter {
 public:
     template <class Make>
-    ChannelLoginAwaiter(Make make, ChannelLogin login) : _inner(make()), _login(std::move(login)) {}
+    ChannelLoginAwaiter(Make make, ChannelLogin login) : _inner(make()), _login(login) {}
 
     bool await_ready() { return _inner.await_ready(); }
 

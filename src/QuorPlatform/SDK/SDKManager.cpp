@@ -38,10 +38,6 @@ struct ManagerState {
     bool IsInitialised = false;
     std::optional<Task<ChannelResult>> LastInit;
     std::weak_ptr<ISDKChannel> LastInitChannel;
-
-    /// Logins are numbered. Only one may ask the channel again, or two would end each other's tries for ever.
-    std::uint64_t LoginCount = 0;
-    std::optional<std::uint64_t> AskingLogin;
 };
 
 ManagerState& State() {
@@ -68,14 +64,10 @@ Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
     co_return result;
 }
 
-/// One try at the channel. One that fails or is cancelled does not undo an account that has come another way.
-Task<> TryLogin(std::shared_ptr<ISDKChannel> channel) {
-    std::shared_ptr<AccountInfo> account;
-    try {
-        account = co_await channel->Login();
-    } catch (const Host::CancelledError&) {
-        // A try that a newer one has overtaken gives no account. Whether to try again is for `Login` to say.
-    }
+/// One try of the `login` at the channel, which is the channel's own login. A try that gives no account does not undo
+/// one that has come another way.
+Task<> TryLogin(ChannelLogin login, std::shared_ptr<ISDKChannel> channel) {
+    auto account = co_await login.Wait(login.Lend([&] { return channel->Login(); }));
     if (account || !SDKManager::AccountInfo()) {
         SDKManager::SetAccountInfo(std::move(account));
     }
@@ -261,30 +253,25 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     isWait = false;
     isWaitLogin = false;
 
-    const auto login = ++State().LoginCount;
-    State().AskingLogin = login;
-    const Host::ScopeExit stopAsking([login] {
-        if (State().AskingLogin == login) {
-            State().AskingLogin.reset();
+    // Every failure of a try is this login's. Only an overtaken login ends quietly, since the newer one decides: at its
+    // next step it ends cancelled, and it leaves the flag to the newer login.
+    const ChannelLogin login = ChannelLogin::Begin();
+    const Host::ScopeExit stopWaiting([login] {
+        if (!login.IsOvertaken()) {
+            isWaitLogin = false;
         }
-        isWaitLogin = isWaitLogin && State().AskingLogin && !AccountInfo();
     });
     while (!AccountInfo()) {
-        State().AskingLogin = login;
         isWaitLogin = true;
         Host::Log::Info("SDKManager::_Login");
-        const auto attempt = TryLogin(Channel());
+        const auto attempt = TryLogin(login, Channel());
         const bool hasWaited = !attempt.IsDone();
         co_await attempt;
-        const bool asksOnce = ChannelAs<PlayfabChannel>() != nullptr;
-        if (!AccountInfo() && !hasWaited && !asksOnce) {
-            co_await Host::NextFrame();  // Or a channel that fails at once would freeze the game.
-        }
-        if (!AccountInfo() && State().AskingLogin.value_or(login) != login) {
-            throw Host::CancelledError("A newer login replaced this one");
-        }
-        if (asksOnce) {
+        if (ChannelAs<PlayfabChannel>()) {
             break;
+        }
+        if (!AccountInfo() && !hasWaited) {
+            co_await login.Wait(Host::NextFrame());  // Or a channel that fails at once would freeze the game.
         }
     }
     PlatformAPISetting::Channel = Channel()->Channel();

@@ -58,8 +58,9 @@ public:
     /// a call during the wait shares its outcome, and a call after a failure asks the channel again.
     static Task<ChannelResult> Init();
 
-    /// Asks the channel until there is an account; a `PlayfabChannel` only once. While a newer login runs, this one
-    /// does not ask again: it ends with a `Host::CancelledError`, unless an account has come.
+    /// Asks the channel until there is an account; a `PlayfabChannel` only once. Its failures, cancellations included,
+    /// end the task. Once a newer login has begun in the game, through the manager or a channel, this one ends at its
+    /// next step with a `Host::CancelledError`, and asks no more.
     static Task<> Login(bool isSwitch = false);
 
     /// Asks the channel until it agrees, and clears the account. Without an account it does nothing, except on PlayFab.

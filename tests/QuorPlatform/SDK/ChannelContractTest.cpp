@@ -113,13 +113,22 @@ public:
         });
     }
 
+    /// The message goes to the adapter that is installed now, as the phone of a replaced adapter still answers it.
     Release Sending(const std::string& message, const std::string& text) {
-        return [this, message, text] { Send(message, text); };
+        return [this, message, text, adapter = SDKManager::SDKChannel] {
+            const auto installed = std::exchange(SDKManager::SDKChannel, adapter);
+            Send(message, text);
+            SDKManager::SDKChannel = installed;
+        };
     }
 
+    /// Only the first form is sent, at the release.
     Release HoldForm(VexaLoginForm& form) {
         const Host::TaskSource<std::optional<VexaLoginUserInput>> typing;
-        form = [typing] { return typing.GetTask(); };
+        form = [typing, isFirst = true]() mutable {
+            return std::exchange(isFirst, false) ? typing.GetTask()
+                                                 : Host::TaskSource<std::optional<VexaLoginUserInput>>().GetTask();
+        };
         return [this, typing] { typing.SetResult(typed); };
     }
 
@@ -211,7 +220,8 @@ public:
         return Host::Join(traces, "; ");
     }
 
-    /// The channel type of the platform's settings, and the one that the channel's record of the choice gives.
+    /// The channel type of the platform's settings, the one that the channel's record of the choice gives, and what a
+    /// channel keeps of the last login answer.
     static std::string RecordedChoice() {
         std::string type;
         try {
@@ -219,7 +229,11 @@ public:
         } catch (const Host::Error& error) {
             type = error.what();
         }
-        return Host::ToString(PlatformAPISetting::Channel) + ' ' + type;
+        std::string kept;
+        if (const auto ysdk = std::dynamic_pointer_cast<YsChannel>(SDKManager::SDKChannel)) {
+            kept = ' ' + ysdk->open_id + ' ' + ysdk->getPayToken;
+        }
+        return Host::ToString(PlatformAPISetting::Channel) + ' ' + type + kept;
     }
 
     bool isChoiceHeld = false;
@@ -262,6 +276,24 @@ std::vector<Wait> OverseasWaits(std::vector<Wait> waits) {
     return waits;
 }
 
+/// A login path that the game may call by itself, which begins a login of its own.
+struct Path {
+    std::string Name;
+    void (*Begin)();
+};
+
+template <class Adapter, auto Method>
+Path PathOf(std::string name) {
+    return {std::move(name), [] { (*RacingLogins::Channel<Adapter>().*Method)(); }};
+}
+
+std::vector<Path> OverseasPaths() {
+    return {PathOf<OverseasChannel, &OverseasChannel::DoGoogleLogin>("DoGoogleLogin"),
+            PathOf<OverseasChannel, &OverseasChannel::DoSignInWithApple>("DoSignInWithApple"),
+            PathOf<OverseasChannel, &OverseasChannel::DoVexaGuestLogin>("DoVexaGuestLogin"),
+            PathOf<OverseasChannel, &OverseasChannel::DoGameCenterLogin>("DoGameCenterLogin")};
+}
+
 struct Contract {
     std::string Name;
     void (*Install)(SDKTest& test);
@@ -279,6 +311,7 @@ struct Contract {
     bool CanGiveUpLogin = true;
     bool CanGiveUpPayment = true;
     std::vector<Wait> Waits;
+    std::vector<Path> Paths;
 };
 
 void PrintTo(const Contract& contract, std::ostream* out) {
@@ -356,36 +389,38 @@ Contract U8() {
     const std::string report =
         R"(SubmitGameData({"dataType":3,"roleID":"r9","roleName":"Ann","roleLevel":"40","serverID":12,)"
         R"("serverName":"East","moneyNum":600,"roleCreateTime":"5000000000","roleLevelUpTime":"-1"}))";
-    return {
-        .Name = "U8",
-        .Install = Plain<U8Channel>,
-        .Chooses = true,
-        .Choice = Approach::U8,
-        .Type = ChannelType::U8,
-        .Init = AtOnce,
-        .Login = {"Login()",
-                  "LoginCallback",
-                  {{"SECRET|u1", "u1/SECRET", "Login_IsSupportLogout:FalseU8"},
-                   {"SECRET|u1|more", "u1/SECRET", "Callback::"},
-                   {"SECRET", AskedAgain},
-                   {"-1", AskedAgain}}},
-        .PayList = {"gem", "Gem", "A gem", "648", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
-        .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":648,)"
-                          R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
-                          R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
-                          R"("coinNum":0}))"),
-        .Logout = {"Logout()", "", {{"", "done"}}},
-        .RoleReport = report,
-        .RoleCreation = report,
-        .BackKey = "SDKExit()",
-        .Waits = [] {
-            auto waits = AccountFormWaits<U8Channel>();
-            waits.push_back({"the SDK's answer to the platform's login", Approach::VexaAccount, [](RacingLogins& test) {
-                                 test.Answer({{"/account/login", {SDKTest::AcceptedLogin}}});
-                                 return test.Sending("LoginCallback", "SECRET-9|u9");
-                             }});
-            return waits;
-        }()};
+    return {.Name = "U8",
+            .Install = Plain<U8Channel>,
+            .Chooses = true,
+            .Choice = Approach::U8,
+            .Type = ChannelType::U8,
+            .Init = AtOnce,
+            .Login = {"Login()",
+                      "LoginCallback",
+                      {{"SECRET|u1", "u1/SECRET", "Login_IsSupportLogout:FalseU8"},
+                       {"SECRET|u1|more", "u1/SECRET", "Callback::"},
+                       {"SECRET", AskedAgain},
+                       {"-1", AskedAgain}}},
+            .PayList = {"gem", "Gem", "A gem", "648", "12", "East", "r9", "Ann", "40", "5", "url", "o1", "extra"},
+            .Pay = PaidOn9000(R"(Pay({"productId":"gem","productName":"Gem","productDesc":"A gem","price":648,)"
+                              R"("serverId":"12","serverName":"East","roleId":"r9","roleName":"Ann","roleLevel":40,)"
+                              R"("vip":"5","payNotifyUrl":"url","cpOrderId":"o1","extension":"extra","buyNum":1,)"
+                              R"("coinNum":0}))"),
+            .Logout = {"Logout()", "", {{"", "done"}}},
+            .RoleReport = report,
+            .RoleCreation = report,
+            .BackKey = "SDKExit()",
+            .Waits =
+                [] {
+                    auto waits = AccountFormWaits<U8Channel>();
+                    waits.push_back(
+                        {"the SDK's answer to the platform's login", Approach::VexaAccount, [](RacingLogins& test) {
+                             test.Answer({{"/account/login", {SDKTest::AcceptedLogin}}});
+                             return test.Sending("LoginCallback", "SECRET-9|u9");
+                         }});
+                    return waits;
+                }(),
+            .Paths = {PathOf<U8Channel, &U8Channel::DoVexaGuestLogin>("DoVexaGuestLogin")}};
 }
 
 Contract Vexa() {
@@ -656,7 +691,9 @@ Contract Ysdk() {
                        {"SECRET|u1|c|d", AskedAgain},
                        {"SECRET|u1|c|d|e|f", AskedAgain}}},
             .PayList = {"a", "b", "c"},
-            .Pay = {R"(activity.Pay("a", "b", "c"))", "OnPayCallback", {{"0", "true"}, {"1", "false"}, {"", "false"}}}};
+            .Pay = {R"(activity.Pay("a", "b", "c"))", "OnPayCallback", {{"0", "true"}, {"1", "false"}, {"", "false"}}},
+            .Paths = {PathOf<YsChannel, &YsChannel::DoQQLogin>("DoQQLogin"),
+                      PathOf<YsChannel, &YsChannel::DoWeChatLogin>("DoWeChatLogin")}};
 }
 
 Contract M4399() {
@@ -702,7 +739,8 @@ Contract Hykb() {
                        {"SECRET", "raises hykb sdk login return error: SECRET"}}},
             .Pay = BridgePayment,
             .Logout = {"com.m3839.sdk.login.HykbLogin.logout(object)", "", {{"", "done"}}},
-            .Waits = AccountFormWaits<HykbChannel>()};
+            .Waits = AccountFormWaits<HykbChannel>(),
+            .Paths = {PathOf<HykbChannel, &HykbChannel::DoVexaGuestLogin>("DoVexaGuestLogin")}};
 }
 
 Contract Mgtv() {
@@ -759,10 +797,12 @@ Contract Firebase() {
                                          test.FirebaseGuest(false);
                                          return test.HoldPlatform("/account/touristsRegister", NewGuest);
                                      }},
-                                    {"a guest's login", Approach::VexaGuest, [](RacingLogins& test) {
+                                    {"a guest's login", Approach::VexaGuest,
+                                     [](RacingLogins& test) {
                                          test.FirebaseGuest(true);
                                          return test.HoldPlatform("/account/login", SDKTest::AcceptedLogin);
-                                     }}})};
+                                     }}}),
+            .Paths = OverseasPaths()};
 }
 
 Contract Playfab() {
@@ -785,7 +825,8 @@ Contract Playfab() {
                       return test.HoldPlayFab();
                   }},
                  {"PlayFab after Apple", Approach::AppleSign, [](RacingLogins& test) { return test.HoldPlayFab(); }},
-                 {"PlayFab for a guest", Approach::VexaGuest, [](RacingLogins& test) { return test.HoldPlayFab(); }}})};
+                 {"PlayFab for a guest", Approach::VexaGuest, [](RacingLogins& test) { return test.HoldPlayFab(); }}}),
+            .Paths = OverseasPaths()};
 }
 
 Task<Approach> ChooseInAFrame(Approach choice) {
@@ -967,12 +1008,16 @@ TEST_P(ChannelContractTest, AChoiceThatANewerLoginHasOvertakenGoesNoFurther) {
 }
 
 // Whatever the older login waits for when a newer one begins, it ends there as its wait is over, and changes nothing.
+// The newer one may run on the same adapter, or on another that the game has installed in the meantime.
 TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhateverItWaitsFor) {
     const Exchange& login = contract.Login;
+    bool isReplaced = false;
     std::vector<Wait> waits{{"the answer to its login", contract.Choice, [&](RacingLogins& test) -> Release {
-                                 // Without a choice to hold it, the newer login takes this wait over with its own call.
-                                 return contract.Chooses ? test.Sending(login.Message, login.Rows.front().Answer)
-                                                         : nullptr;
+                                 // Without a choice to hold it, a newer login on the same adapter takes this wait over
+                                 // with its own call.
+                                 return contract.Chooses || isReplaced
+                                            ? test.Sending(login.Message, login.Rows.front().Answer)
+                                            : nullptr;
                              }}};
     if (contract.Chooses) {
         waits.push_back({"the player's choice", contract.Choice, [](RacingLogins& test) { return test.HoldChoice(); }});
@@ -980,48 +1025,185 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
     waits.insert(waits.end(), contract.Waits.begin(), contract.Waits.end());
 
     for (const Wait& wait : waits) {
-        SCOPED_TRACE("the older login waits for " + wait.Name);
+        for (const bool replaced : {false, true}) {
+            isReplaced = replaced;
+            SCOPED_TRACE("the older login waits for " + wait.Name + (isReplaced ? " on a replaced adapter" : ""));
+            Reach(Stage::Initialised);
+            BeginRace();
+            const Host::TaskSource<Approach> olderChoice;
+            const Host::TaskSource<Approach> newerChoice;
+            int asked = 0;
+            Channel()->WaitUserChoose = [&] { return ++asked == 1 ? olderChoice.GetTask() : newerChoice.GetTask(); };
+            const Release releaseOlder = wait.Hold(*this);
+            const auto older = SDKManager::Login();
+            if (!isChoiceHeld) {
+                olderChoice.SetResult(wait.Choice);
+            }
+            AwaitThePlatform();
+            EXPECT_EQ(asked, contract.Chooses ? 1 : 0);
+            const std::string recorded = RecordedChoice();
+            Traces();
+
+            if (isReplaced) {
+                Install<DownjoyChannel>();
+            }
+            const auto newer = SDKManager::Login();
+            std::string newerCalls = Settle();
+            if (isChoiceHeld) {
+                olderChoice.SetResult(wait.Choice);
+            } else if (releaseOlder) {
+                releaseOlder();
+            }
+            AwaitThePlatform();
+            EXPECT_EQ(Outcome(older), "cancelled");
+            EXPECT_EQ(Traces(), "");
+            EXPECT_EQ(SignedIn(), "none");
+            EXPECT_TRUE(SDKManager::isWaitLogin);
+            if (isReplaced) {
+                EXPECT_EQ(newerCalls, "activity.doLogin()");
+                Send("LoginCallback", "d1|b|c|SECRET-d");
+                EXPECT_EQ(Outcome(newer), "done");
+                EXPECT_EQ(SignedIn(), "d1/SECRET-d");
+                EXPECT_EQ(PlatformAPISetting::Channel, ChannelType::Downjoy);
+                continue;
+            }
+            EXPECT_EQ(RecordedChoice(), recorded);
+
+            newerChoice.SetResult(contract.Choice);
+            const std::string moreCalls = Settle();
+            newerCalls += newerCalls.empty() || moreCalls.empty() ? moreCalls : "; " + moreCalls;
+            EXPECT_EQ(newerCalls, login.Calls);
+            Reply(login, login.Rows.front());
+            Settle();
+            EXPECT_EQ(Outcome(newer), "done");
+            EXPECT_EQ(SignedIn(), login.Rows.front().Outcome);
+            EXPECT_EQ(PlatformAPISetting::Channel, contract.Type);
+            EXPECT_FALSE(SDKManager::isWaitLogin);
+        }
+    }
+}
+
+// A login path that the game calls by itself begins a login, which the manager's login waiting for the player's choice
+// gives way to.
+TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin) {
+    for (const Path& path : contract.Paths) {
+        SCOPED_TRACE(path.Name);
         Reach(Stage::Initialised);
         BeginRace();
-        const Host::TaskSource<Approach> olderChoice;
-        const Host::TaskSource<Approach> newerChoice;
-        int asked = 0;
-        Channel()->WaitUserChoose = [&] { return ++asked == 1 ? olderChoice.GetTask() : newerChoice.GetTask(); };
-        const Release releaseOlder = wait.Hold(*this);
+        const Host::TaskSource<Approach> player;
+        Channel()->WaitUserChoose = [&] { return player.GetTask(); };
         const auto older = SDKManager::Login();
-        if (!isChoiceHeld) {
-            olderChoice.SetResult(wait.Choice);
-        }
+        path.Begin();
         AwaitThePlatform();
-        EXPECT_EQ(asked, contract.Chooses ? 1 : 0);
-        const std::string recorded = RecordedChoice();
-        Traces();
+        Traces();  // What the path does is its own.
 
-        const auto newer = SDKManager::Login();
-        std::string newerCalls = Settle();
-        if (isChoiceHeld) {
-            olderChoice.SetResult(wait.Choice);
-        } else if (releaseOlder) {
-            releaseOlder();
-        }
+        player.SetResult(contract.Choice);
         AwaitThePlatform();
         EXPECT_EQ(Outcome(older), "cancelled");
         EXPECT_EQ(Traces(), "");
         EXPECT_EQ(SignedIn(), "none");
-        EXPECT_EQ(RecordedChoice(), recorded);
-        EXPECT_TRUE(SDKManager::isWaitLogin);
+    }
+}
 
-        newerChoice.SetResult(contract.Choice);
-        const std::string moreCalls = Settle();
-        newerCalls += newerCalls.empty() || moreCalls.empty() ? moreCalls : "; " + moreCalls;
-        EXPECT_EQ(newerCalls, login.Calls);
-        Reply(login, login.Rows.front());
-        Settle();
-        EXPECT_EQ(Outcome(newer), "done");
-        EXPECT_EQ(SignedIn(), login.Rows.front().Outcome);
-        EXPECT_EQ(PlatformAPISetting::Channel, contract.Type);
+// The newer login begins inside the game's hook, which then gives the older login its choice.
+TEST_P(ChannelContractTest, ALoginThatTheGameOvertakesFromInsideItsHookGoesNoFurther) {
+    if (!contract.Chooses) {
+        return;
+    }
+    Reach(Stage::Initialised);
+    const Host::TaskSource<Approach> newerChoice;
+    std::optional<Task<>> newer;
+    int asked = 0;
+    Channel()->WaitUserChoose = [&] {
+        if (++asked > 1) {
+            return newerChoice.GetTask();
+        }
+        newer = SDKManager::Login();
+        return Host::CompletedTask(contract.Choice);
+    };
+    const auto older = SDKManager::Login();
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Outcome(older), "cancelled");
+
+    newerChoice.SetResult(contract.Choice);
+    EXPECT_EQ(Settle(), contract.Login.Calls);
+    Reply(contract.Login, contract.Login.Rows.front());
+    Settle();
+    EXPECT_EQ(Outcome(*newer), "done");
+    EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
+}
+
+// The player closes the dialog, or the dialog fails: the game hears of it, and is not asked again.
+TEST_P(ChannelContractTest, AChoiceThatEndsCancelledOrFailsReachesTheGameAfterOneAsk) {
+    if (!contract.Chooses) {
+        return;
+    }
+    const std::pair<std::exception_ptr, std::string> failures[] = {
+        {std::make_exception_ptr(Host::CancelledError("The player closed it")), "The player closed it"},
+        {std::make_exception_ptr(Host::IoError("No dialog")), "No dialog"}};
+    for (const auto& [failure, message] : failures) {
+        Reach(Stage::Initialised);
+        int asks = 0;
+        Channel()->WaitUserChoose = [&] {
+            ++asks;
+            const Host::TaskSource<Approach> dialog;
+            dialog.SetFailure(failure);
+            return dialog.GetTask();
+        };
+        const auto login = SDKManager::Login();
+        RunFrames(60);
+        EXPECT_EQ(asks, 1);
+        EXPECT_EQ(Settle(), "");
+        ASSERT_TRUE(login.IsDone());
+        EXPECT_THAT([&] { login.Result(); }, ThrowsMessage<Host::Error>(StrEq(message)));
         EXPECT_FALSE(SDKManager::isWaitLogin);
     }
+}
+
+// A payment that the game makes while a login waits for its answer is paid, and the login still waits for its own.
+TEST_P(ChannelContractTest, APaymentDuringALoginIsNoLogin) {
+    if (contract.Pay.Message.empty()) {
+        return;
+    }
+    Reach(Stage::LoggedIn);  // As a payment that vivo makes names the last player.
+    SDKManager::ClearAccountInfo();
+    const auto login = SDKManager::Login();
+    EXPECT_EQ(Settle(), contract.Login.Calls);
+    const auto payment = contract.PayList.empty() ? SDKManager::SDKChannel->Pay(6, "order", "AliPay")
+                                                  : SDKManager::SDKChannel->Pay(contract.PayList);
+    EXPECT_EQ(Settle(), contract.Pay.Calls);
+    Reply(contract.Pay, contract.Pay.Rows.front());
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Outcome(payment), contract.Pay.Rows.front().Outcome);
+    EXPECT_EQ(Outcome(login), "waits");
+
+    Reply(contract.Login, contract.Login.Rows.front());
+    EXPECT_EQ(Settle(), "");
+    EXPECT_EQ(Outcome(login), "done");
+    EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
+}
+
+// An overtaken login stays ended, also once the player has signed out of the newer one.
+TEST_P(ChannelContractTest, ALogoutBetweenTwoLoginsLeavesTheOlderEnded) {
+    Reach(Stage::Initialised);
+    const Host::TaskSource<Approach> slowPlayer;
+    int asked = 0;
+    Channel()->WaitUserChoose = [&] {
+        return ++asked == 1 ? slowPlayer.GetTask() : Host::CompletedTask(contract.Choice);
+    };
+    const auto older = SDKManager::Login();
+    Settle();
+    const auto newer = Succeed(contract.Login, [] { return SDKManager::Login(); });
+    EXPECT_EQ(Outcome(newer), "done");
+    Succeed(contract.Logout, SDKManager::Logout);
+    EXPECT_EQ(SignedIn(), "none");
+
+    slowPlayer.SetResult(contract.Choice);
+    EXPECT_EQ(Settle(), "");
+    RunFrames(10);
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_EQ(SignedIn(), "none");
+    EXPECT_EQ(Settle(), "");
 }
 
 TEST_P(ChannelContractTest, AGoogleIdTokenForAReplacedAdapterStaysOutOfTheLog) {

@@ -132,6 +132,32 @@ TEST_P(OverseasChannelTest, TheNewestGameCenterAuthenticationDecides) {
     EXPECT_EQ(needs, 1);
 }
 
+// One authentication may report again, as the player signs in or another player does.
+TEST_P(OverseasChannelTest, EachReportOfTheNewestAuthenticationCounts) {
+    struct ReportingGameCenter : Host::IGameCenter {
+        Completion Report;
+        Host::GameCenterUser User;
+        void Authenticate(Completion completion) override { Report = std::move(completion); }
+        Host::GameCenterUser LocalUser() override { return User; }
+    };
+    const auto channel = StartChannel();
+    const auto gameCenter = Host::InstallService<ReportingGameCenter>();
+    int needs = 0;
+    int changes = 0;
+    channel->NeedGameCenterAction = [&] { ++needs; };
+    FirebaseChannel::OnGameCenterUserChanged = [&] { ++changes; };
+    channel->AuthenticateGameCenter();
+    gameCenter->Report(false);
+    for (const std::string id : {"g1", "g2"}) {
+        gameCenter->User = {"Ann", id};
+        gameCenter->Report(true);
+    }
+    choice = Approach::GameCenter;
+    EXPECT_EQ(Outcome(channel->Login()), "none");
+    EXPECT_EQ(needs, 0);
+    EXPECT_EQ(changes, IsFirebase() ? 1 : 0);
+}
+
 TEST_P(OverseasChannelTest, TheAnswerOfAnotherAdaptersBridgeMayOvertakeAGoogleIdToken) {
     for (const auto& [bridgeAnswer, token] : {std::pair{"0", "SECRET"}, {"-1", "eyJ.SECRET.signature"}}) {
         Relaunch();

@@ -236,6 +236,25 @@ TEST_F(VexaChannelTest, GivingUpDoesNotReachALoginWhoseBridgeIsStarting) {
     EXPECT_EQ(SignedIn(), "/SECRET");
 }
 
+// The payment's bridge start takes the wait of the login's. The login ends there for the game to see, and only the
+// payment goes on.
+TEST_F(VexaChannelTest, APaymentThatTakesTheWaitOfALoginsBridgeEndsThatLoginAndIsPaid) {
+    const auto channel = Start<VexaChannel>();
+    choice = Approach::WeChat;
+    const auto login = SDKManager::Login();
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("U2A_RegistAppIDtoWX")));
+    const auto payment = channel->Pay(6, "order", "AliPay");
+    RunFrames(3);
+    EXPECT_EQ(Outcome(login), "cancelled");
+    Send("onInitCallBack", "0");
+    RunFrames(3);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre(Alipay + R"(initSDK("SDKManager"))", Alipay + R"(U2A_AppPayUsingZFB("order"))"));
+    Send("OnPayCallback", "9000|ok");
+    EXPECT_EQ(Outcome(payment), "true");
+    EXPECT_EQ(SignedIn(), "none");
+}
+
 TEST_F(VexaChannelTest, AlipaySignsInWithThePlatformsAuthorisation) {
     const auto channel = Start<VexaChannel>();
     choice = Approach::aliPay;
@@ -364,6 +383,29 @@ protected:
 
     std::shared_ptr<VexaBridgeChannel> channel;
 };
+
+// The game's tip begins a newer login. The older one signs nobody in and hands the SDK nothing.
+TEST_P(PublisherChannelTest, ALoginThatItsTipOvertakesSignsNobodyIn) {
+    SDKManager::ClearAccountInfo();
+    const bool showsSuccess = GetParam() != "Vexa";
+    Answer({{"/account/login", {showsSuccess ? AcceptedLogin : RefusedLogin}}});
+    std::optional<Task<>> newer;
+    channel->ShowVexaLoginTip = [&](const Login::Output& output) {
+        tips.push_back(output.retCode);
+        channel->WaitUserChoose = [] { return Host::TaskSource<Approach>().GetTask(); };
+        newer = SDKManager::Login();
+        return Host::CompletedTask();
+    };
+    choice = Approach::VexaAccount;
+    const auto older = SDKManager::Login();
+    RunUntil([&] { return older.IsDone(); });
+    RunFrames(3);
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_THAT(tips, ElementsAre(showsSuccess ? 0 : 104));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    EXPECT_EQ(SignedIn(), "none");
+    EXPECT_EQ(Outcome(*newer), "waits");
+}
 
 TEST_P(PublisherChannelTest, AnEmptyFormSendsNothing) {
     choice = Approach::VexaAccount;

@@ -6,6 +6,7 @@
 #include "Host/Engine/Scene.h"
 #include "Host/Engine/SceneObject.h"
 #include "Host/Engine/Waits.h"
+#include "QuorPlatform/SDK/Approaches/BaseUserApproach.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
 #include "QuorPlatform/SDK/Channels/MgtvChannel.h"
 #include "QuorPlatform/SDK/Channels/TaptapChannel.h"
@@ -40,6 +41,60 @@ public:
         co_return Agrees;
     }
 };
+
+/// A game's own adapter, written to the starters of its base. Its player may choose the framework's WeChat approach or
+/// the game's own.
+class GameChannel : public BaseChannel {
+public:
+    ChannelType Channel() const override { return ChannelType::Dangle; }
+    Task<ChannelResult> Init() override {
+        return _Init([] { Host::Android::CallStatic("game.Sdk", "init", {}); });
+    }
+    Task<std::shared_ptr<AccountInfo>> Login() override;
+    Task<bool> Logout() override {
+        return _Logout([] { Host::Android::CallStatic("game.Sdk", "logout", {}); });
+    }
+    void OnInitCallback(const std::string& ret) override {
+        _OnInit([&] { return ChannelResult{ret == "0", ret}; });
+    }
+    void OnLoginCallback(const std::string& ret) override {
+        _OnLogin([&] { return ChannelResult{ret != "-1", ret}; });
+    }
+    void OnLogoutCallback(const std::string& ret) override {
+        _OnLogout([&] { return ret == "0"; });
+    }
+
+private:
+    std::shared_ptr<BaseUserApproach> _approach;
+};
+
+class GameApproach : public BaseUserApproach {
+public:
+    Task<std::shared_ptr<AccountInfo>> Login() override {
+        const auto self = shared_from_this();
+        StaticCallJavaClass = "game.Sdk";
+        if (!(co_await _Init([this] { StaticCall("init"); })).Success) {
+            co_return nullptr;
+        }
+        const auto answer = co_await _Login([this] { StaticCall("login"); });
+        co_return answer.Success ? std::make_shared<AccountInfo>(AccountInfo{.Token = answer.Message, .UserId = "g1"})
+                                 : nullptr;
+    }
+};
+
+Task<std::shared_ptr<AccountInfo>> GameChannel::Login() {
+    const auto self = shared_from_this();
+    const UserLoginApproach choice = co_await WaitUserChoose();
+    const BaseUserApproach::Starter<ChannelResult> init = [this](const HostAction& action) { return _Init(action); };
+    const BaseUserApproach::Starter<ChannelResult> login = [this](const HostAction& action) { return _Login(action); };
+    const BaseUserApproach::Starter<bool> logout = [this](const HostAction& action) { return _Logout(action); };
+    _approach = BaseUserApproach::GetApproch(self, choice, init, login, logout);
+    if (!_approach) {
+        _approach = std::make_shared<GameApproach>();
+        _approach->SetInitFun(self, init, login, logout);
+    }
+    co_return co_await _approach->Login();
+}
 
 using SDKManagerTest = SDKTest;
 
@@ -120,6 +175,17 @@ TEST_F(SDKManagerTest, AChannelThatFailsAtOnceIsAskedOnceAFrame) {
     EXPECT_EQ(SignedIn(), "none");
 }
 
+TEST_F(SDKManagerTest, ALoginOvertakenWhileItWaitsForTheNextFrameAsksNoMore) {
+    const auto channel = Start<HastyChannel>();
+    const auto older = SDKManager::Login();
+    const auto newer = SDKManager::Login();
+    EXPECT_EQ(channel->Tries, 2);
+    RunFrames();
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_EQ(channel->Tries, 3) << "only the newer login asks again";
+    EXPECT_EQ(Outcome(newer), "waits");
+}
+
 TEST_F(SDKManagerTest, TheAccountDecidesWhatReachesTheChannel) {
     Start<DownjoyChannel>();
     EXPECT_EQ(SDKManager::RawUserId(), std::nullopt);
@@ -164,7 +230,8 @@ TEST_F(SDKManagerTest, ANewerOperationCancelsTheOlderOfItsKindAndNoOther) {
     EXPECT_FALSE(SDKManager::isWaitLogin);
 }
 
-TEST_F(SDKManagerTest, AnOlderLoginGivesWayOnlyToANewerThatRunsAndOnlyWithoutAnAccount) {
+// The newer decides, also when it fails at once or finds an account: the older one makes no further call.
+TEST_F(SDKManagerTest, AnOlderLoginEndsOnceANewerHasBegunHoweverTheNewerEnds) {
     const auto channel = Start<MgtvChannel>();
     choice = UserLoginApproach::Mgtv;
     const auto older = SDKManager::Login();
@@ -172,14 +239,41 @@ TEST_F(SDKManagerTest, AnOlderLoginGivesWayOnlyToANewerThatRunsAndOnlyWithoutAnA
     EXPECT_THAT(Outcome(SDKManager::Login()), HasSubstr("WaitUserChoose"));
     channel->WaitUserChoose = chooser;
     Send("LoginCallback", "-1");
-    EXPECT_THAT(TakeCalls(), SizeIs(2)) << "nobody else asks";
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_THAT(TakeCalls(), SizeIs(1)) << "the older login asked again";
 
     const Host::TaskSource<UserLoginApproach> player;
     channel->WaitUserChoose = [&] { return player.GetTask(); };
-    SDKManager::Login();
+    const auto waiting = SDKManager::Login();
     SignIn();
+    EXPECT_EQ(Outcome(SDKManager::Login()), "done");
     player.SetResult(choice);
-    EXPECT_EQ(Outcome(older), "done");
+    EXPECT_EQ(Outcome(waiting), "cancelled");
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+// Only the overtaking is quiet. A try that fails or is cancelled otherwise ends the login, which asks no more.
+TEST_F(SDKManagerTest, EveryOtherFailureOfATryReachesTheGameAfterOneAsk) {
+    const auto channel = Start<MgtvChannel>();
+    const std::pair<std::exception_ptr, std::string> failures[] = {
+        {std::make_exception_ptr(Host::CancelledError("The player closed the dialog")), "The player closed the dialog"},
+        {std::make_exception_ptr(Host::IoError("No dialog")), "No dialog"}};
+    for (const auto& [failure, message] : failures) {
+        int asks = 0;
+        channel->WaitUserChoose = [&, failure] {
+            ++asks;
+            const Host::TaskSource<UserLoginApproach> closed;
+            closed.SetFailure(failure);
+            return closed.GetTask();
+        };
+        const auto login = SDKManager::Login();
+        RunFrames(60);
+        EXPECT_EQ(asks, 1) << message;
+        ASSERT_TRUE(login.IsDone());
+        EXPECT_THAT([&] { login.Result(); }, Throws<Host::Error>(Property(&Host::Error::what, StrEq(message))));
+        EXPECT_FALSE(SDKManager::isWaitLogin);
+    }
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(SDKManagerTest, ALoginThatIsStrandedOnAReplacedAdapterDoesNotKeepTheFlagSet) {
@@ -210,6 +304,49 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterOutlivesItsLoginAndLogout) {
     const auto logout = SDKManager::Logout();
     Install<HastyChannel>();
     Finish(logout);
+}
+
+TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheirBases) {
+    const auto channel = Start<GameChannel>();
+    android->Answer("init", "onInitCallBack", "0");
+    android->Answer("U2A_RegistAppIDtoWX", "onInitCallBack", "0");
+    android->Answer("logout", "onLogoutCallBack", "0");
+    const std::string weChat = "com.vexa.wechatlib.PylonbridgeAndroidWeChat.";
+    const std::tuple<UserLoginApproach, std::string, std::string, std::string> logins[] = {
+        {UserLoginApproach::Taptap, "game.Sdk.init(); game.Sdk.login()", "SECRET-g", "g1/SECRET-g"},
+        {UserLoginApproach::WeChat,
+         weChat + R"(U2A_RegistAppIDtoWX("wx-login", "SDKManager"); )" + weChat +
+             R"(U2A_Login("snsapi_userinfo", "k71_wx_Login"))",
+         "u1@SECRET", "/SECRET"}};
+    for (const auto& [approach, calls, answer, account] : logins) {
+        choice = approach;
+        const auto login = SDKManager::Login();
+        RunFrames(2);
+        EXPECT_EQ(Host::Join(TakeCalls(), "; "), calls);
+        Send("LoginCallback", answer);
+        EXPECT_EQ(Outcome(login), "done");
+        EXPECT_EQ(SignedIn(), account);
+        EXPECT_EQ(Outcome(SDKManager::Logout()), "waits");
+        RunFrames(2);
+        EXPECT_EQ(SignedIn(), "none");
+        EXPECT_THAT(TakeCalls(), ElementsAre("game.Sdk.logout()"));
+    }
+
+    // The manager counts the logins of an adapter that does not count them itself.
+    choice = UserLoginApproach::Taptap;
+    const auto older = SDKManager::Login();
+    RunFrames(2);
+    const Host::TaskSource<UserLoginApproach> player;
+    channel->WaitUserChoose = [&] { return player.GetTask(); };
+    const auto newer = SDKManager::Login();
+    Send("LoginCallback", "SECRET-old");
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_EQ(SignedIn(), "none");
+    player.SetResult(choice);
+    RunFrames(2);
+    Send("LoginCallback", "SECRET-new");
+    EXPECT_EQ(Outcome(newer), "done");
+    EXPECT_EQ(SignedIn(), "g1/SECRET-new");
 }
 
 TEST_F(SDKManagerTest, AHostCallMayAnswerOrFailBeforeItReturns) {

@@ -26,22 +26,20 @@ std::shared_ptr<BaseUserApproach> NewApproach(UserLoginApproach approach) {
 }  // namespace
 
 std::shared_ptr<BaseUserApproach> BaseUserApproach::GetApproch(const std::shared_ptr<BaseChannel>& baseChannel,
-                                                               ChannelLogin channelLogin,
                                                                UserLoginApproach userLoginApproach,
                                                                Starter<ChannelResult> init,
                                                                Starter<ChannelResult> login, Starter<bool> logout) {
     auto approach = NewApproach(userLoginApproach);
     if (approach) {
-        approach->SetInitFun(baseChannel, std::move(channelLogin), std::move(init), std::move(login),
-                             std::move(logout));
+        approach->SetInitFun(baseChannel, std::move(init), std::move(login), std::move(logout));
     }
     return approach;
 }
 
-void BaseUserApproach::SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, ChannelLogin channelLogin,
-                                  Starter<ChannelResult> init, Starter<ChannelResult> login, Starter<bool> logout) {
+void BaseUserApproach::SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, Starter<ChannelResult> init,
+                                  Starter<ChannelResult> login, Starter<bool> logout) {
     _BaseChannel = baseChannel;
-    _channelLogin = std::move(channelLogin);
+    _channelLogin = ChannelLogin::Newest();
     _Init = std::move(init);
     _Login = std::move(login);
     _Logout = std::move(logout);

@@ -27,15 +27,15 @@ public:
     using Starter = Host::Callback<Task<T>(const HostAction&)>;
 
     /// The approach for WeChat, Alipay, Sign in with Apple, a platform account or a platform guest; otherwise null.
-    /// It serves the channel's `channelLogin`, whose starters `init` and `login` are.
     static std::shared_ptr<BaseUserApproach> GetApproch(const std::shared_ptr<BaseChannel>& baseChannel,
-                                                        ChannelLogin channelLogin, UserLoginApproach userLoginApproach,
+                                                        UserLoginApproach userLoginApproach,
                                                         Starter<ChannelResult> init, Starter<ChannelResult> login,
                                                         Starter<bool> logout);
 
-    /// The starters are only used while the channel lives, so they may point at it.
-    void SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, ChannelLogin channelLogin,
-                    Starter<ChannelResult> init, Starter<ChannelResult> login, Starter<bool> logout);
+    /// The starters are only used while the channel lives, so they may point at it. The approach serves the newest
+    /// login of the game, which is the one that has just chosen it.
+    void SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, Starter<ChannelResult> init,
+                    Starter<ChannelResult> login, Starter<bool> logout);
 
     // These raise a `Host::NotImplementedError`.
     Task<ChannelResult> Init() override;

@@ -24,7 +24,7 @@ public:
     void OnLogoutCallback(const std::string& ret) override;
 
     /// The login with a platform account, as a login of its own. It needs both of the account form's hooks.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(BeginLogin()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(ChannelLogin::Begin()); }
 
 protected:
     Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;

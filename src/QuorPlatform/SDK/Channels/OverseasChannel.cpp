@@ -102,7 +102,12 @@ void OverseasChannel::AuthenticateGameCenter() {
 }
 
 void OverseasChannel::OnGameCenterInit(bool success) {
-    _gameCenter = std::make_shared<GameCenterOutcome>(success);
+    // In place, so that the authentication's next report counts too.
+    if (_gameCenter) {
+        *_gameCenter = success;
+    } else {
+        _gameCenter = std::make_shared<GameCenterOutcome>(success);
+    }
 }
 
 Task<bool> OverseasChannel::SignInAtGoogle(ChannelLogin login) {

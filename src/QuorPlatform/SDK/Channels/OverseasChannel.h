@@ -24,17 +24,17 @@ public:
 
     // The login paths, which the game may also call by itself: each is then a login of its own. Those of Facebook and
     // Game Center give no account.
-    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() { return GoogleLogin(BeginLogin()); }
-    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() { return AppleLogin(BeginLogin()); }
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return GuestLogin(BeginLogin()); }
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() { return GoogleLogin(ChannelLogin::Begin()); }
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() { return AppleLogin(ChannelLogin::Begin()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return GuestLogin(ChannelLogin::Begin()); }
     Task<std::shared_ptr<AccountInfo>> DoFacebookLogin();
-    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() { return GameCenterLogin(BeginLogin()); }
+    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() { return GameCenterLogin(ChannelLogin::Begin()); }
 
-    /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: its
-    /// outcome goes to `OnGameCenterInit`, and that of an older one is ignored.
+    /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: each of
+    /// its reports goes to `OnGameCenterInit`, and those of an older one are ignored.
     void AuthenticateGameCenter();
 
-    /// Takes the outcome of the newest authentication.
+    /// Takes a report of the newest authentication.
     virtual void OnGameCenterInit(bool success);
 
     /// Takes the Sign in with Apple plug-in's answer.

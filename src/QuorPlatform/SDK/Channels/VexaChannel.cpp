@@ -35,7 +35,7 @@ Task<std::shared_ptr<AccountInfo>> VexaChannel::RunLogin(ChannelLogin login) {
     const auto self = shared_from_this();
     _userLoginApproach = co_await AskForApproach(login);
     const auto approach = BaseUserApproach::GetApproch(
-        self, login, _userLoginApproach, [this, login](const HostAction& action) { return _Init(login, action); },
+        self, _userLoginApproach, [this, login](const HostAction& action) { return _Init(login, action); },
         [this, login](const HostAction& action) { return _Login(login, action); },
         [this](const HostAction& action) { return _Logout(action); });
     userApproach = approach;
