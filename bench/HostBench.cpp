@@ -43,8 +43,8 @@ Bench::Body MaskingSigns(int count) {
     };
 }
 
-const Bench::Ratio maskingSigns("Masking 160,000 signs and a secret / 20,000 (linear: 8)", 10, MaskingSigns(160'000),
-                                MaskingSigns(20'000));
+const Bench::Ratio maskingSigns("Masking 320,000 signs and a secret / 40,000 (linear: 8)", 10, MaskingSigns(320'000),
+                                MaskingSigns(40'000));
 
 using Objects = std::vector<Host::Ref<Host::Object>>;
 

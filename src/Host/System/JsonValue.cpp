@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -210,6 +211,53 @@ JsonDocument::JsonDocument(std::string_view text) : _tree(std::make_unique<Tree>
     if (failure) {
         throw FormatError("JSON: " + failure.message());
     }
+}
+
+namespace {
+
+/// Takes every part of a text and keeps none of it.
+struct Discard {
+    static constexpr std::size_t max_array_size = -1;
+    static constexpr std::size_t max_object_size = -1;
+    static constexpr std::size_t max_string_size = -1;
+    static constexpr std::size_t max_key_size = -1;
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+    bool on_array_begin(json::error_code&) { return true; }
+    bool on_array_end(std::size_t, json::error_code&) { return true; }
+    bool on_object_begin(json::error_code&) { return true; }
+    bool on_object_end(std::size_t, json::error_code&) { return true; }
+    bool on_string_part(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_string(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_key_part(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_key(json::string_view, std::size_t, json::error_code&) { return true; }
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+    bool on_int64(std::int64_t, json::string_view, json::error_code&) { return true; }
+    bool on_uint64(std::uint64_t, json::string_view, json::error_code&) { return true; }
+    bool on_double(double, json::string_view, json::error_code&) { return true; }
+    bool on_bool(bool, json::error_code&) { return true; }
+    bool on_null(json::error_code&) { return true; }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+};
+
+bool ParsesWhole(std::string_view text) {
+    json::parse_options options;
+    options.max_depth = MaxDepth;
+    json::basic_parser<Discard> parser(options);
+    json::error_code failure;
+    const std::size_t read = parser.write_some(false, text.data(), text.size(), failure);
+    return !failure && read == text.size();
+}
+
+}  // namespace
+
+bool JsonDocument::IsWellFormed(std::string_view text) {
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    return ParsesWhole(text) || ParsesWhole(ReplaceLoneSurrogates(text));
 }
 
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;

@@ -58,6 +58,9 @@ public:
     /// Raises a `FormatError` for a text that is malformed or nested too deeply. A leading byte-order mark is skipped,
     /// and half a surrogate pair reads as U+FFFD.
     explicit JsonDocument(std::string_view text);
+
+    /// Whether the text would make a document, found without making one: it allocates nothing for a sound text.
+    static bool IsWellFormed(std::string_view text);
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;
     ~JsonDocument();

@@ -303,15 +303,6 @@ bool IsSecretInAnySpelling(std::string_view key) {
            SearchReadings(key, [](const Reading& reading) { return IsSecretKey(reading.Text); }) != Search::NotFound;
 }
 
-bool IsJson(std::string_view text) {
-    try {
-        const JsonDocument document(text);
-        return true;
-    } catch (const FormatError&) {
-        return false;
-    }
-}
-
 /// Whether a byte may not stand in an address as it is.
 bool IsOutsideAddress(char byte) {
     return static_cast<unsigned char>(byte) <= ' ' || byte == '\x7F' || std::string_view("\"'<>\\`").find(byte) != None;
@@ -549,7 +540,7 @@ std::optional<std::string> MaskText(std::string_view text, int depth) {
     if (IsAddress(text)) {
         return MaskAddress(text);
     }
-    if (depth <= MaxDepth && IsJson(text)) {
+    if (depth <= MaxDepth && JsonDocument::IsWellFormed(text)) {
         return JsonMask(text, depth, nameEnd, hasEscapes).Run();
     }
     // A string of well-formed JSON may just speak of a secret: "The token has expired".

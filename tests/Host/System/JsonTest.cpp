@@ -58,6 +58,43 @@ TEST(JsonTest, HalfASurrogatePairOrAByteOrderMarkDoesNotFailTheText) {
     }
 }
 
+TEST(JsonTest, ATextIsWellFormedExactlyWhenItMakesADocument) {
+    const auto makesDocument = [](std::string_view text) {
+        try {
+            const JsonDocument document(text);
+            return true;
+        } catch (const FormatError&) {
+            return false;
+        }
+    };
+    for (const std::string& text : std::vector<std::string>{"",
+                                                            " ",
+                                                            "null",
+                                                            " [1, 2.5e3, -0, true] \n",
+                                                            "{}",
+                                                            R"({"a":{"b":[{}]}})",
+                                                            "\uFEFF{}",
+                                                            "\uFEFF",
+                                                            "{} {}",
+                                                            "{} x",
+                                                            "[1,]",
+                                                            R"({"a":1,})",
+                                                            R"({"a"})",
+                                                            "[1e999]",
+                                                            "[123456789012345678901234]",
+                                                            "[\"\\u12\"]",
+                                                            R"(["\ud83d"])",
+                                                            R"(["\udc00\ud83d"])",
+                                                            "[\"\x01\"]",
+                                                            "[\"\xFF\"]",
+                                                            "/* note */ []",
+                                                            "[NaN]",
+                                                            std::string(64, '[') + std::string(64, ']'),
+                                                            std::string(65, '[') + std::string(65, ']')}) {
+        EXPECT_EQ(JsonDocument::IsWellFormed(text), makesDocument(text)) << text;
+    }
+}
+
 TEST(JsonTest, WhatDoesNotFitFailsWithoutQuotingTheInput) {
     for (const std::string& text : std::vector<std::string>{"",
                                                             "null",
