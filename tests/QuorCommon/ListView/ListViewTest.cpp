@@ -307,6 +307,27 @@ TEST_F(ListViewTest, EntriesLeaveFromTheEndEachToldWhileItIsCountedAndTheOldBind
     EXPECT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
 }
 
+TEST_F(ListViewTest, ANewerListShownWhenAnEntryRealisedAgainIsGivenBackStays) {
+    list->UpdateList(Numbers(10));
+    list->SetScrollPercent(1);
+    // The first word realises the leaving entry anew, and the word to that instance shows a newer list.
+    int words = 0;
+    cell->OnVirtualize = [&] {
+        if (++words == 1) {
+            list->SetScrollPercent(1);
+        } else if (words == 2) {
+            list->UpdateList(Numbers(3, 100));
+        }
+    };
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = cell->OnVirtualize;
+    }
+    list->UpdateList(Numbers(8));
+    EXPECT_EQ(list->DataCount(), 3);
+    RunFrames();
+    EXPECT_THAT(Shown(), ElementsAre(100, 101, 102));
+}
+
 TEST_F(ListViewTest, ItemsMayReplaceOrDestroyTheListInTheMiddleOfAPass) {
     list->UpdateList<int, Row>(Numbers(10), [&](int record, const auto&) {
         if (record == 1) {
