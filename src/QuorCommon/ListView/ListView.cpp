@@ -173,7 +173,10 @@ void ListView::RunPass(const std::function<void()>& pass) {
     ++_passDepth;
     const Host::ScopeExit leave([this] { --_passDepth; });
     if (!IsDying()) {
-        pass();
+        try {
+            pass();
+        } catch (const Overtaken&) {
+        }
     }
 }
 
@@ -200,7 +203,13 @@ float ListView::SpringBack(float y) const {
 }
 
 ListView::Band ListView::CurrentBand() const {
-    return {RootPosY(), static_cast<float>(ListViewItem->ItemHeight), -GetClipRect().Height, _layout};
+    const float rootPosY = RootPosY();
+    const std::uint64_t layout = _layout;
+    const float clipEnd = -GetClipRect().Height;
+    if (IsOvertaken(layout)) {
+        throw Overtaken();
+    }
+    return {rootPosY, static_cast<float>(ListViewItem->ItemHeight), clipEnd, layout};
 }
 
 bool ListView::ShouldRealize(const Band& band, int index) const {
@@ -212,6 +221,9 @@ bool ListView::ShouldRealize(const Band& band, int index) const {
             Host::Format(" ShouldRealize -> name: {0} index: {1} itemStartY: {2} itemEndY: {3} clipStart: 0 clipEndY: "
                          "{4} result: {5}",
                          ListViewItem->Owner()->Name(), index, startY, endY, band.ClipEnd, result));
+        if (IsOvertaken(band.Layout)) {
+            throw Overtaken();
+        }
     }
     return result;
 }

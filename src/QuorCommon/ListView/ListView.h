@@ -119,6 +119,10 @@ private:
     using ItemUpdate = Host::Callback<void(const Ref<BaseListViewItem>& view, int index)>;
     struct Band;
 
+    /// Ends a pass that the game's code overtook inside a step that has no way to say so: the log of a test, or a
+    /// list's own `GetClipRect`. Only `RunPass` catches it.
+    struct Overtaken {};
+
     void SetRecords(int count, ItemUpdate itemUpdate);
     void RunPass(const std::function<void()>& pass);
     void InitScrolling();

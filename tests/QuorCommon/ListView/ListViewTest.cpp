@@ -5,6 +5,7 @@
 
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Input/Pointer.h"
+#include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorCommon/ListView/CanvasListView.h"
@@ -42,6 +43,19 @@ struct Row : BaseListViewItem {
     void SetData(const std::any& data, const Ref<ListView>& listView) override {
         BaseListViewItem::SetData(data, listView);
         Record = std::any_cast<int>(data);
+    }
+};
+
+/// A game's own list, which may run the game's code when it is asked for its band.
+struct GamesList : CanvasListView {
+    mutable std::function<void()> OnClip;
+    QUOR_SETTINGS(CanvasListView, OnClip)
+
+    Host::Rect GetClipRect() const override {
+        if (OnClip) {
+            std::exchange(OnClip, nullptr)();
+        }
+        return CanvasListView::GetClipRect();
     }
 };
 
@@ -98,7 +112,7 @@ protected:
 
     Ref<Row> cell = SceneObject::CreateTemplate("Cell")->AddComponent<Row>();
     Ref<SceneObject> node = SceneObject::Create("List");
-    Ref<CanvasListView> list = node->AddComponent<CanvasListView>();
+    Ref<GamesList> list = node->AddComponent<GamesList>();
 };
 
 TEST_F(ListViewTest, RealisesTheCellsThatTouchTheBand) {
@@ -438,6 +452,43 @@ TEST_F(ListViewTest, WhateverItemsAskForTheRunEndsUpAsWhatTheBandHolds) {
         RunFrames();
         ASSERT_EQ(Shown(), InBand()) << "in frame " << frame;
         ASSERT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
+    }
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ListViewTest, TheGamesCodeMayShowANewerListWhileACellOrTheBandIsLookedAt) {
+    const auto showNewer = [&] { list->UpdateList(Numbers(2, 50)); };
+    std::string armedLine;
+    const Host::LogListener meddler([&](Host::LogType, const std::string& line) {
+        if (!armedLine.empty() && line.find(armedLine) != std::string::npos) {
+            armedLine.clear();
+            showNewer();
+        }
+    });
+    const auto scroll = [&](const std::function<void()>& arm) {
+        list->UpdateList(Numbers(10));
+        arm();
+        list->OnScroll(120);
+        RunFrames();
+    };
+    // Each newer list ends before the cell that is looked at.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a cell tested as the list is laid out",
+         [&] {
+             armedLine = "index: 5 ";
+             list->UpdateList(Numbers(10));
+         }},
+        {"a cell tested as the list scrolls", [&] { scroll([&] { armedLine = "index: 4 "; }); }},
+        {"the band of a list that scrolls", [&] { scroll([&] { list->OnClip = showNewer; }); }},
+    };
+    list->EnableDebug = true;
+    for (const auto& [road, go] : roads) {
+        list->UpdateList(Numbers(0));
+        go();
+        RunFrames(30);
+        EXPECT_TRUE(armedLine.empty() && !list->OnClip) << road;
+        EXPECT_EQ(list->DataCount(), 2) << road;
+        EXPECT_THAT(Shown(), ElementsAre(50, 51)) << road;
     }
     EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
