@@ -485,11 +485,16 @@ TEST_F(ListViewTest, TheGamesCodeMayShowANewerListWhileACellOrTheBandIsLookedAt)
     for (const auto& [road, go] : roads) {
         list->UpdateList(Numbers(0));
         go();
-        RunFrames(30);
         EXPECT_TRUE(armedLine.empty() && !list->OnClip) << road;
         EXPECT_EQ(list->DataCount(), 2) << road;
-        EXPECT_THAT(Shown(), ElementsAre(50, 51)) << road;
+        for (int frames : {0, 30}) {
+            RunFrames(frames);
+            EXPECT_THAT(Shown(), ElementsAre(50, 51)) << road << " after " << frames << " frames";
+        }
     }
+    list->OnClip = [&] { list->UpdateList(Numbers(0)); };
+    list->UpdateList(Numbers(10));
+    EXPECT_EQ(list->DataCount(), 0) << "emptied while its band was asked for";
     EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
 
