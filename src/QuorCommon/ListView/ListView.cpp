@@ -105,8 +105,8 @@ void ListView::Init() {
     _pool = SceneObjectPool::CreateSetScalePool("Pool", Root);
     _pool->ReleaseAllChildren(Owner(), templateObject,
                               [&](const auto& child) { return child != Root && child != templateObject; });
-    _virtualItems = ResizableList<VirtualItem>(
-        [this] { return VirtualItem{GetItemLocalPosition(*ListViewItem, DataCount()), DataCount()}; });
+    // Placed once the resize is over, since a game's own layout is its code.
+    _virtualItems = ResizableList<VirtualItem>([this] { return VirtualItem{.Index = DataCount()}; });
     _inited = true;
 }
 
@@ -133,10 +133,13 @@ void ListView::Update() {
 
 void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
     RunPass([&] {
-        Init();
-        ++_layout;
         const std::uint64_t records = ++_recordSets;
         const auto isOvertaken = [&] { return records != _recordSets || IsDying(); };
+        Init();
+        if (isOvertaken()) {
+            return;
+        }
+        ++_layout;
         // From the end, each entry told while it is still counted and the old binding holds. Only a newer list changes
         // the count, and then this one is no more.
         while (DataCount() > count) {
@@ -154,6 +157,14 @@ void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
             }
         }
         _virtualItems.Resize(count);
+        // An entry keeps its place when it comes back, so only those that have never been shown are placed.
+        while (_placed < DataCount()) {
+            const Host::Vector3 position = GetItemLocalPosition(*ListViewItem, _placed);
+            if (isOvertaken()) {
+                return;
+            }
+            _virtualItems[_placed++].LocalPosition = position;
+        }
         _rangeStart = _rangeEnd = 0;
         _internalItemUpdate = std::move(itemUpdate);
         InitScrolling();

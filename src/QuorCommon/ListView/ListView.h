@@ -147,6 +147,7 @@ private:
     ResizableList<VirtualItem> _virtualItems;
     ItemUpdate _internalItemUpdate;
     bool _inited = false;
+    int _placed = 0;  ///< The entries that have a place: the first ones, since they leave from the end.
 
     int _rangeStart = 0;
     int _rangeEnd = 0;

@@ -46,16 +46,32 @@ struct Row : BaseListViewItem {
     }
 };
 
-/// A game's own list, which may run the game's code when it is asked for its band.
+/// A game's own list, which runs the game's code once, the next time that it prepares, places a cell or is asked for
+/// its band.
 struct GamesList : CanvasListView {
+    std::function<void()> OnInit;
+    mutable std::function<void()> OnPlace;
     mutable std::function<void()> OnClip;
-    QUOR_SETTINGS(CanvasListView, OnClip)
+    QUOR_SETTINGS(CanvasListView, OnInit, OnPlace, OnClip)
 
+    void Init() override {
+        RunOnce(OnInit);
+        CanvasListView::Init();
+    }
+    Host::Vector3 GetItemLocalPosition(const BaseListViewItem& listViewItem, int index) const override {
+        RunOnce(OnPlace);
+        return CanvasListView::GetItemLocalPosition(listViewItem, index);
+    }
     Host::Rect GetClipRect() const override {
-        if (OnClip) {
-            std::exchange(OnClip, nullptr)();
-        }
+        RunOnce(OnClip);
         return CanvasListView::GetClipRect();
+    }
+
+private:
+    static void RunOnce(std::function<void()>& code) {
+        if (code) {
+            std::exchange(code, nullptr)();
+        }
     }
 };
 
@@ -480,12 +496,22 @@ TEST_F(ListViewTest, TheGamesCodeMayShowANewerListWhileACellOrTheBandIsLookedAt)
          }},
         {"a cell tested as the list scrolls", [&] { scroll([&] { armedLine = "index: 4 "; }); }},
         {"the band of a list that scrolls", [&] { scroll([&] { list->OnClip = showNewer; }); }},
+        {"the list's own preparation",
+         [&] {
+             list->OnInit = showNewer;
+             list->UpdateList(Numbers(10));
+         }},
+        {"the place of a cell that was never shown",
+         [&] {
+             list->OnPlace = showNewer;
+             list->UpdateList(Numbers(12));
+         }},
     };
     list->EnableDebug = true;
     for (const auto& [road, go] : roads) {
         list->UpdateList(Numbers(0));
         go();
-        EXPECT_TRUE(armedLine.empty() && !list->OnClip) << road;
+        EXPECT_TRUE(armedLine.empty() && !list->OnInit && !list->OnPlace && !list->OnClip) << road;
         EXPECT_EQ(list->DataCount(), 2) << road;
         for (int frames : {0, 30}) {
             RunFrames(frames);
