@@ -189,10 +189,10 @@ bool U8Channel::IsSupportLogout() const {
 }
 
 template <class T>
-T U8Channel::ReadDynamicParam(const std::string& key) {
-    // The log's listeners may read the parameters again, or drop this channel: what is read stays this call's own.
+T U8Channel::ReadDynamicParam(std::string key) {
+    // The log's listeners may read the parameters again, or drop this channel: what is read, and the key that was
+    // given, stay this call's own.
     const std::optional<Host::U8DynamicParams> params = Sdk()->getDynamicParams();
-    const std::string wanted = key;
     dp = params;
     if (!params) {
         Host::Log::Error("U8 getDynamicParams null");
@@ -203,7 +203,7 @@ T U8Channel::ReadDynamicParam(const std::string& key) {
         const std::string shown = std::visit([](const auto& held) { return Host::ToString(held); }, value);
         Host::Log::Info(Host::Format("key:{0}  value:{1}", name, shown));
     }
-    const auto found = params->find(wanted);
+    const auto found = params->find(key);
     const T* value = found != params->end() ? std::get_if<T>(&found->second) : nullptr;
     return value != nullptr ? *value : T();
 }
