@@ -140,8 +140,7 @@ TEST_F(StateMachineTest, AStateThatGivesTheMachineOtherStatesWhileItIsTakenLeave
     for (const bool isDefaultAsked : {false, true}) {
         const auto first = std::make_shared<Named>("First");
         first->OnNamed = [&] { machine.Init<Walk>(states); };
-        const auto given = NamedStates(first);
-        isDefaultAsked ? machine.Init(given, "Second") : machine.Init(given);
+        isDefaultAsked ? machine.Init(NamedStates(first), "Second") : machine.Init(NamedStates(first));
 
         EXPECT_EQ(machine.CurrentStateName(), "Walk");
         EXPECT_EQ(machine.GetStateByName("First"), nullptr);
