@@ -220,6 +220,43 @@ TEST_F(ContainerTest, TheLookUpHookKeepsItsState) {
     EXPECT_EQ(AssetContainer::Find("UI"), nullptr);
 }
 
+TEST_F(ContainerTest, EachNameIsCachedWholeWhateverItsLengthOrItsBytes) {
+    // Pairs that differ only in their last byte, on both sides of the longest name that the cache keeps in place, and
+    // with a NUL inside. Enough of them that the cache grows between requests.
+    std::vector<std::string> stems;
+    for (const std::size_t length : {1, 8, 15, 16, 22, 23, 24, 25, 60}) {
+        stems.push_back(std::string(length - 1, 'n'));
+    }
+    stems.push_back(std::string("a\0", 2));
+    stems.push_back('\0' + std::string(21, 'n'));
+    std::vector<AssetItem> items;
+    for (const auto& stem : stems) {
+        for (const char bundle : {'a', 'b', 'c'}) {
+            items.push_back({stem + bundle, std::string("Assets/") + bundle, std::string(1, bundle)});
+        }
+    }
+    std::vector<std::string> listed;
+    for (const auto& item : items) {
+        listed.push_back(item.ItemName);
+    }
+    const auto names = Make("Names", items);
+    for (const auto& item : items) {
+        EXPECT_EQ(names->GetAsset<TextAsset>(item.ItemName)->Content, Host::ToUpper(item.AssetBundleName))
+            << item.ItemName.size();
+    }
+    for (const auto& name : listed) {
+        EXPECT_FALSE(names->HasCached(name.substr(0, name.size() - 1) + 'z'));
+    }
+    EXPECT_THAT(names->GetAllCachedAssets(), testing::UnorderedElementsAreArray(listed));
+
+    // Each name is found just before the cache grows, and the next one just after.
+    const auto added = Make("Added", {});
+    for (const auto& name : listed) {
+        added->AddToCache(name, names->GetAsset<TextAsset>(name, {}, true));
+        EXPECT_TRUE(added->HasCached(name));
+    }
+}
+
 TEST_F(ContainerTest, ThePoolReusesInstancesUntilTheirTemplateLeavesTheCache) {
     const auto unpooled = ui->GetAsset<SceneObject>("hero");
     ui->ReleaseToSceneObjectPool(unpooled);

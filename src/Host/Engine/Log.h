@@ -60,7 +60,8 @@ private:
 };
 
 /// For as long as it lives, hears every line that reaches the engine's own handler: one line at a time, on the thread
-/// that logged it. The callback may make and end listeners, its own included, but must not log or throw.
+/// that logged it. The callback may make and end listeners, its own included, and may log: a line that it logs is heard
+/// at once, before the listeners after it hear the line that they are told of. It must not throw.
 class LogListener {
 public:
     using Callback = Host::Callback<void(LogType type, const std::string& line)>;

@@ -105,8 +105,8 @@ void ListView::Init() {
     _pool = SceneObjectPool::CreateSetScalePool("Pool", Root);
     _pool->ReleaseAllChildren(Owner(), templateObject,
                               [&](const auto& child) { return child != Root && child != templateObject; });
-    _virtualItems = ResizableList<VirtualItem>(
-        [this] { return VirtualItem{GetItemLocalPosition(*ListViewItem, DataCount()), DataCount()}; });
+    // Placed once the resize is over, since a game's own layout is its code.
+    _virtualItems = ResizableList<VirtualItem>([this] { return VirtualItem{.Index = DataCount()}; });
     _inited = true;
 }
 
@@ -133,10 +133,13 @@ void ListView::Update() {
 
 void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
     RunPass([&] {
-        Init();
-        ++_layout;
         const std::uint64_t records = ++_recordSets;
         const auto isOvertaken = [&] { return records != _recordSets || IsDying(); };
+        Init();
+        if (isOvertaken()) {
+            return;
+        }
+        ++_layout;
         // From the end, each entry told while it is still counted and the old binding holds. Only a newer list changes
         // the count, and then this one is no more.
         while (DataCount() > count) {
@@ -154,6 +157,14 @@ void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
             }
         }
         _virtualItems.Resize(count);
+        // An entry keeps its place when it comes back, so only those that have never been shown are placed.
+        while (_placed < DataCount()) {
+            const Host::Vector3 position = GetItemLocalPosition(*ListViewItem, _placed);
+            if (isOvertaken()) {
+                return;
+            }
+            _virtualItems[_placed++].LocalPosition = position;
+        }
         _rangeStart = _rangeEnd = 0;
         _internalItemUpdate = std::move(itemUpdate);
         InitScrolling();
@@ -173,7 +184,10 @@ void ListView::RunPass(const std::function<void()>& pass) {
     ++_passDepth;
     const Host::ScopeExit leave([this] { --_passDepth; });
     if (!IsDying()) {
-        pass();
+        try {
+            pass();
+        } catch (const Overtaken&) {
+        }
     }
 }
 
@@ -200,7 +214,13 @@ float ListView::SpringBack(float y) const {
 }
 
 ListView::Band ListView::CurrentBand() const {
-    return {RootPosY(), static_cast<float>(ListViewItem->ItemHeight), -GetClipRect().Height, _layout};
+    const float rootPosY = RootPosY();
+    const std::uint64_t layout = _layout;
+    const float clipEnd = -GetClipRect().Height;
+    if (IsOvertaken(layout)) {
+        throw Overtaken();
+    }
+    return {rootPosY, static_cast<float>(ListViewItem->ItemHeight), clipEnd, layout};
 }
 
 bool ListView::ShouldRealize(const Band& band, int index) const {
@@ -212,6 +232,9 @@ bool ListView::ShouldRealize(const Band& band, int index) const {
             Host::Format(" ShouldRealize -> name: {0} index: {1} itemStartY: {2} itemEndY: {3} clipStart: 0 clipEndY: "
                          "{4} result: {5}",
                          ListViewItem->Owner()->Name(), index, startY, endY, band.ClipEnd, result));
+        if (IsOvertaken(band.Layout)) {
+            throw Overtaken();
+        }
     }
     return result;
 }

@@ -119,6 +119,10 @@ private:
     using ItemUpdate = Host::Callback<void(const Ref<BaseListViewItem>& view, int index)>;
     struct Band;
 
+    /// Ends a pass that the game's code overtook inside a step that has no way to say so: the log of a test, or a
+    /// list's own `GetClipRect`. Only `RunPass` catches it.
+    struct Overtaken {};
+
     void SetRecords(int count, ItemUpdate itemUpdate);
     void RunPass(const std::function<void()>& pass);
     void InitScrolling();
@@ -143,6 +147,7 @@ private:
     ResizableList<VirtualItem> _virtualItems;
     ItemUpdate _internalItemUpdate;
     bool _inited = false;
+    int _placed = 0;  ///< The entries that have a place: the first ones, since they leave from the end.
 
     int _rangeStart = 0;
     int _rangeEnd = 0;

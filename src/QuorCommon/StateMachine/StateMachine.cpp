@@ -23,8 +23,10 @@ void StateMachine::Init(std::shared_ptr<const StateList> states) {
 
 void StateMachine::Init(std::shared_ptr<const StateList> states, const std::string& defaultState,
                         std::any defaultStateParam) {
+    // A copy, since the states' names are the game's code.
+    std::string stateName = defaultState;
     if (TakeStates(std::move(states))) {
-        ChangeState(defaultState, defaultStateParam);
+        ChangeState(std::move(stateName), defaultStateParam);
     }
 }
 
@@ -38,16 +40,13 @@ bool StateMachine::TakeStates(std::shared_ptr<const StateList> states) {
     // another, and then the newer one stays.
     for (std::size_t i = 0; i < states->size(); ++i) {
         const StatePtr state = Host::Require((*states)[i], "A state");
-        const bool isNew = state->FSM() != this;
-        state->SetFSM(this);
-        const std::string name = state->ToString();
-        if (watch.HasEnded()) {
-            return false;
-        }
-        if (isNew) {
+        // Recorded before it is named, so that it hears of the machine's end, however the naming ends.
+        if (state->FSM() != this) {
             _told.push_back(state);
         }
-        if (taking != _takings) {
+        state->SetFSM(this);
+        const std::string name = *StateName(state);
+        if (watch.HasEnded() || taking != _takings) {
             return false;
         }
         if (!_stateDictionary.emplace(name, state).second) {
@@ -64,7 +63,11 @@ void StateMachine::ForceChangeState(const std::string& stateName, std::any param
 }
 
 void StateMachine::ForceChangeStateByIndex(int index, std::any param) {
-    ChangeState(Host::ToString(Host::At(*_stateList, index)), param);
+    const Lifetime::Watch watch(_lifetime);
+    Text stateName = StateName(Host::At(*_stateList, index));
+    if (!watch.HasEnded()) {
+        ChangeState(std::move(stateName).value_or(""), param);
+    }
 }
 
 void StateMachine::PendingChangeState(std::string stateName, std::any param) {
@@ -90,15 +93,19 @@ void StateMachine::Destroy() {
     }
 }
 
-bool StateMachine::ChangeState(const std::string& stateName, const std::any& param) {
-    if (_currentState && _currentState->ToString() == stateName) {
+bool StateMachine::ChangeState(std::string stateName, const std::any& param) {
+    const Lifetime::Watch watch(_lifetime);
+    const Text currentName = StateName(_currentState);
+    if (watch.HasEnded()) {
+        return false;
+    }
+    if (currentName == stateName) {
         return true;
     }
     const StatePtr next = GetStateByName(stateName);
     if (!next) {
         throw Host::ArgumentError("fsm: Invalid state name " + stateName);
     }
-    const Lifetime::Watch watch(_lifetime);
     if (const StatePtr current = _currentState) {
         current->OnExit();
     }
@@ -106,13 +113,24 @@ bool StateMachine::ChangeState(const std::string& stateName, const std::any& par
         return false;
     }
     _previousState = std::exchange(_currentState, next);
-    if (EnableDebug) {
-        Host::Log::Info(Host::Format("{0} Change state from {1} to {2}", Name, _previousState, next));
+    if (EnableDebug && !LogChange(next, watch)) {
+        return false;
     }
     next->OnEnter(param);
     if (!watch.HasEnded()) {
         OnStateChanged.Invoke(_previousState, _currentState);
     }
+    return !watch.HasEnded();
+}
+
+bool StateMachine::LogChange(const StatePtr& next, const Lifetime::Watch& watch) const {
+    // The names, and then the log's listeners, are the game's code.
+    const Text previousName = StateName(_previousState);
+    const Text nextName = watch.HasEnded() ? Text() : StateName(next);
+    if (watch.HasEnded()) {
+        return false;
+    }
+    Host::Log::Info(Host::Format("{0} Change state from {1} to {2}", Name, previousName, nextName));
     return !watch.HasEnded();
 }
 

@@ -61,8 +61,8 @@ public:
     const StatePtr& PreviousState() const { return _previousState; }
 
     /// "null" when there is no such state.
-    std::string CurrentStateName() const { return _currentState ? _currentState->ToString() : "null"; }
-    std::string PreviousStateName() const { return _previousState ? _previousState->ToString() : "null"; }
+    std::string CurrentStateName() const { return StateName(_currentState).value_or("null"); }
+    std::string PreviousStateName() const { return StateName(_previousState).value_or("null"); }
 
     /// Null when there is none.
     StatePtr GetStateByName(const std::string& stateName) const;
@@ -116,13 +116,18 @@ private:
 
     static bool IsExactly(const IState* state, const std::type_info& type) { return state && typeid(*state) == type; }
 
+    /// The one way to name a state, or none. Its `ToString` is the game's code, which may give the machine other
+    /// states or destroy it: the copy keeps the state alive, and the caller watches the machine.
+    static Text StateName(StatePtr state) { return state ? Text(state->ToString()) : std::nullopt; }
+
     int IndexOf(const std::function<bool(const StatePtr&)>& test) const;
 
     /// Gives false when the machine did not survive, or a newer `Init` has taken over.
     bool TakeStates(std::shared_ptr<const StateList> states);
 
     /// Gives false when the machine did not survive the change.
-    bool ChangeState(const std::string& stateName, const std::any& param);
+    bool ChangeState(std::string stateName, const std::any& param);
+    bool LogChange(const StatePtr& next, const Lifetime::Watch& watch) const;
 
     std::map<std::string, StatePtr> _stateDictionary;
     std::shared_ptr<const StateList> _stateList = std::make_shared<StateList>();

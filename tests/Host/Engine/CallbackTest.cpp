@@ -105,5 +105,17 @@ TEST_F(CallbackTest, ALogListenerMayEndItselfAndOthersAndMakeNewOnes) {
     EXPECT_EQ(heard, "a third1 third2 late2");
 }
 
+TEST_F(CallbackTest, ALineThatALogListenerLogsIsHeardAtOnce) {
+    std::string heard;
+    const LogListener echo([](LogType, const std::string& line) {
+        if (line == "1") {
+            Log::Info("echo");
+        }
+    });
+    const LogListener after([&](LogType, const std::string& line) { heard += line + ' '; });
+    Log::Info("1");
+    EXPECT_EQ(heard, "echo 1 ");
+}
+
 }  // namespace
 }  // namespace Host

@@ -5,6 +5,7 @@
 
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Input/Pointer.h"
+#include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorCommon/ListView/CanvasListView.h"
@@ -42,6 +43,35 @@ struct Row : BaseListViewItem {
     void SetData(const std::any& data, const Ref<ListView>& listView) override {
         BaseListViewItem::SetData(data, listView);
         Record = std::any_cast<int>(data);
+    }
+};
+
+/// A game's own list, which runs the game's code once, the next time that it prepares, places a cell or is asked for
+/// its band.
+struct GamesList : CanvasListView {
+    std::function<void()> OnInit;
+    mutable std::function<void()> OnPlace;
+    mutable std::function<void()> OnClip;
+    QUOR_SETTINGS(CanvasListView, OnInit, OnPlace, OnClip)
+
+    void Init() override {
+        RunOnce(OnInit);
+        CanvasListView::Init();
+    }
+    Host::Vector3 GetItemLocalPosition(const BaseListViewItem& listViewItem, int index) const override {
+        RunOnce(OnPlace);
+        return CanvasListView::GetItemLocalPosition(listViewItem, index);
+    }
+    Host::Rect GetClipRect() const override {
+        RunOnce(OnClip);
+        return CanvasListView::GetClipRect();
+    }
+
+private:
+    static void RunOnce(std::function<void()>& code) {
+        if (code) {
+            std::exchange(code, nullptr)();
+        }
     }
 };
 
@@ -98,7 +128,7 @@ protected:
 
     Ref<Row> cell = SceneObject::CreateTemplate("Cell")->AddComponent<Row>();
     Ref<SceneObject> node = SceneObject::Create("List");
-    Ref<CanvasListView> list = node->AddComponent<CanvasListView>();
+    Ref<GamesList> list = node->AddComponent<GamesList>();
 };
 
 TEST_F(ListViewTest, RealisesTheCellsThatTouchTheBand) {
@@ -307,6 +337,27 @@ TEST_F(ListViewTest, EntriesLeaveFromTheEndEachToldWhileItIsCountedAndTheOldBind
     EXPECT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
 }
 
+TEST_F(ListViewTest, ANewerListShownWhenAnEntryRealisedAgainIsGivenBackStays) {
+    list->UpdateList(Numbers(10));
+    list->SetScrollPercent(1);
+    // The first word realises the leaving entry anew, and the word to that instance shows a newer list.
+    int words = 0;
+    cell->OnVirtualize = [&] {
+        if (++words == 1) {
+            list->SetScrollPercent(1);
+        } else if (words == 2) {
+            list->UpdateList(Numbers(3, 100));
+        }
+    };
+    for (const auto& row : Instances()) {
+        row->OnVirtualize = cell->OnVirtualize;
+    }
+    list->UpdateList(Numbers(8));
+    EXPECT_EQ(list->DataCount(), 3);
+    RunFrames();
+    EXPECT_THAT(Shown(), ElementsAre(100, 101, 102));
+}
+
 TEST_F(ListViewTest, ItemsMayReplaceOrDestroyTheListInTheMiddleOfAPass) {
     list->UpdateList<int, Row>(Numbers(10), [&](int record, const auto&) {
         if (record == 1) {
@@ -418,6 +469,58 @@ TEST_F(ListViewTest, WhateverItemsAskForTheRunEndsUpAsWhatTheBandHolds) {
         ASSERT_EQ(Shown(), InBand()) << "in frame " << frame;
         ASSERT_EQ(list->Root->Children().size(), Shown().size() + 1) << "all others are back in the pool";
     }
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ListViewTest, TheGamesCodeMayShowANewerListWhileACellOrTheBandIsLookedAt) {
+    const auto showNewer = [&] { list->UpdateList(Numbers(2, 50)); };
+    std::string armedLine;
+    const Host::LogListener meddler([&](Host::LogType, const std::string& line) {
+        if (!armedLine.empty() && line.find(armedLine) != std::string::npos) {
+            armedLine.clear();
+            showNewer();
+        }
+    });
+    const auto scroll = [&](const std::function<void()>& arm) {
+        list->UpdateList(Numbers(10));
+        arm();
+        list->OnScroll(120);
+        RunFrames();
+    };
+    // Each newer list ends before the cell that is looked at.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a cell tested as the list is laid out",
+         [&] {
+             armedLine = "index: 5 ";
+             list->UpdateList(Numbers(10));
+         }},
+        {"a cell tested as the list scrolls", [&] { scroll([&] { armedLine = "index: 4 "; }); }},
+        {"the band of a list that scrolls", [&] { scroll([&] { list->OnClip = showNewer; }); }},
+        {"the list's own preparation",
+         [&] {
+             list->OnInit = showNewer;
+             list->UpdateList(Numbers(10));
+         }},
+        {"the place of a cell that was never shown",
+         [&] {
+             list->OnPlace = showNewer;
+             list->UpdateList(Numbers(12));
+         }},
+    };
+    list->EnableDebug = true;
+    for (const auto& [road, go] : roads) {
+        list->UpdateList(Numbers(0));
+        go();
+        EXPECT_TRUE(armedLine.empty() && !list->OnInit && !list->OnPlace && !list->OnClip) << road;
+        EXPECT_EQ(list->DataCount(), 2) << road;
+        for (int frames : {0, 30}) {
+            RunFrames(frames);
+            EXPECT_THAT(Shown(), ElementsAre(50, 51)) << road << " after " << frames << " frames";
+        }
+    }
+    list->OnClip = [&] { list->UpdateList(Numbers(0)); };
+    list->UpdateList(Numbers(10));
+    EXPECT_EQ(list->DataCount(), 0) << "emptied while its band was asked for";
     EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Host/Engine/Canvas/Graphic.h"
 #include "Host/Engine/Rendering/Renderer.h"
 #include "Host/Engine/Scene.h"
@@ -334,16 +336,37 @@ TEST_F(MaterialPoolTest, SharesAMaterialForAsLongAsItExists) {
     EXPECT_EQ(pool.Count(), 0);
 }
 
-/// Runs the game's code in its check, as a cached key.
+/// Runs the game's code once, in the call that it is given for.
 struct MeddlingPaint final : Paint {
-    using Paint::Paint;
-    mutable std::function<void()> OnCheck;
+    enum class Call { Check, Make, UseBlock, UpdateBlock };
 
+    using Paint::Paint;
+    mutable std::map<Call, std::function<void()>> On;
+
+    // Each runs the game's code first, and then uses its own fields or what it was given.
     bool CheckMaterial(const IMaterialProperties& other) const override {
-        if (OnCheck) {
-            std::exchange(OnCheck, nullptr)();
-        }
+        Run(Call::Check);
         return Paint::CheckMaterial(other);
+    }
+    Ref<Host::Material> MakeMaterial(const std::string& name) const override {
+        Run(Call::Make);
+        return Paint::MakeMaterial(name);
+    }
+    bool UsePropertyBlock() const override {
+        Run(Call::UseBlock);
+        return Paint::UsePropertyBlock();
+    }
+    // Fills the block first, which is all that it may touch of the pool.
+    void UpdatePropertyBlock(Host::MaterialPropertyBlock& block) const override {
+        Paint::UpdatePropertyBlock(block);
+        Run(Call::UpdateBlock);
+    }
+
+private:
+    void Run(Call call) const {
+        if (auto meddle = On.extract(call)) {
+            meddle.mapped()();
+        }
     }
 };
 
@@ -365,13 +388,37 @@ TEST_F(MaterialPoolTest, ACheckMayApplyClearOrDestroyThePool) {
         const auto first = std::make_shared<MeddlingPaint>(1);
         pool->Apply(villain, first);
         pool->Apply(villain, std::make_shared<Paint>(2, 0.5f));
-        first->OnCheck = meddle;
+        first->On[MeddlingPaint::Call::Check] = meddle;
         pool->Apply(hero, std::make_shared<Paint>(2, 1.0f));
 
         const auto nameOf = [](const Ref<Host::Renderer>& renderer) {
             return renderer->Material() ? renderer->Material()->Name() : "";
         };
         EXPECT_THAT((std::vector{nameOf(hero), nameOf(villain)}), ElementsAre(materials[0], materials[1]));
+    }
+}
+
+TEST_F(MaterialPoolTest, EachCallOfThePropertiesMayDestroyThePoolAndLeaveTheGamesOwnMaterial) {
+    using Call = MeddlingPaint::Call;
+    const auto own = Host::CreateAsset<Host::Material>("own");
+    const auto renderer = SceneObject::Create("Hero")->AddComponent<Host::Renderer>();
+    const auto graphic = SceneObject::Create("Icon")->AddComponent<Host::Graphic>();
+    const std::pair<Call, bool> cases[] = {{Call::Check, true},       {Call::Make, true},   {Call::UseBlock, true},
+                                           {Call::UpdateBlock, true}, {Call::Check, false}, {Call::Make, false}};
+    for (const auto [call, isRenderer] : cases) {
+        auto pool = std::make_unique<MaterialPool>();
+        // The cached key of another kind is held by the pool alone.
+        auto cached = std::make_shared<MeddlingPaint>(1);
+        MeddlingPaint& key = *cached;
+        pool->Apply(renderer, std::move(cached));
+        const auto asked = std::make_shared<MeddlingPaint>(2, isRenderer ? 0.5f : 0.0f);
+        (call == Call::Check ? key : *asked).On[call] = [&] {
+            pool.reset();
+            isRenderer ? renderer->SetMaterial(own) : void(graphic->Material = own);
+        };
+        isRenderer ? pool->Apply(renderer, asked) : pool->Apply(graphic, asked);
+        EXPECT_FALSE(pool);
+        EXPECT_EQ(isRenderer ? renderer->Material() : graphic->Material, own) << static_cast<int>(call);
     }
 }
 

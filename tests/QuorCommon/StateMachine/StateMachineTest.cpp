@@ -109,41 +109,104 @@ TEST_F(StateMachineTest, AStateOrAHandlerMayDestroyTheMachine) {
     EXPECT_FALSE(mortal);
 }
 
-TEST_F(StateMachineTest, AStateThatGivesTheMachineOtherStatesWhileItIsTakenLeavesThoseStates) {
-    /// A state of the game's own, which runs the game's code when it is asked for its name.
-    struct Named final : IState {
-        explicit Named(std::string name) : Name(std::move(name)) {}
+/// A state of the game's own, which runs the game's code the next time that it is asked for its name.
+struct Named final : IState {
+    explicit Named(std::string name) : Name(std::move(name)) {}
 
-        StateMachine* FSM() const override { return Machine; }
-        void SetFSM(StateMachine* machine) override { Machine = machine; }
-        void OnEnter(const std::any&) override {}
-        void OnExit() override {}
-        void Update() override {}
-        void FixedUpdate() override {}
-        std::string ToString() const override {
-            if (OnNamed) {
-                std::exchange(OnNamed, nullptr)();
-            }
-            return Name;
+    StateMachine* FSM() const override { return Machine; }
+    void SetFSM(StateMachine* machine) override { Machine = machine; }
+    void OnEnter(const std::any&) override {}
+    void OnExit() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
+    std::string ToString() const override {
+        if (OnNamed) {
+            std::exchange(OnNamed, nullptr)();
         }
+        return Name;
+    }
 
-        std::string Name;
-        StateMachine* Machine = nullptr;
-        mutable std::function<void()> OnNamed;
-    };
+    std::string Name;
+    StateMachine* Machine = nullptr;
+    mutable std::function<void()> OnNamed;
+};
+
+/// Held by nobody but the machine that is given it, so that the machine lets go of them.
+std::shared_ptr<StateMachine::StateList> NamedStates(const std::shared_ptr<Named>& first) {
+    return std::make_shared<StateMachine::StateList>(StateMachine::StateList{first, std::make_shared<Named>("Second")});
+}
+
+TEST_F(StateMachineTest, AStateThatGivesTheMachineOtherStatesWhileItIsTakenLeavesThoseStates) {
     for (const bool isDefaultAsked : {false, true}) {
         const auto first = std::make_shared<Named>("First");
         first->OnNamed = [&] { machine.Init<Walk>(states); };
-        // Held by nobody else, so that the machine lets go of it.
-        const auto given = [&] {
-            return std::make_shared<StateMachine::StateList>(
-                StateMachine::StateList{first, std::make_shared<Named>("Second")});
-        };
-        isDefaultAsked ? machine.Init(given(), "Second") : machine.Init(given());
+        isDefaultAsked ? machine.Init(NamedStates(first), "Second") : machine.Init(NamedStates(first));
 
         EXPECT_EQ(machine.CurrentStateName(), "Walk");
         EXPECT_EQ(machine.GetStateByName("First"), nullptr);
         EXPECT_EQ(machine.GetStateIndex<Idle>(), 1);
+    }
+}
+
+TEST_F(StateMachineTest, AStateMayChangeTheListOrDestroyTheMachineWhileItIsTaken) {
+    auto mortal = std::make_unique<StateMachine>();
+    const auto first = std::make_shared<Named>("First");
+    const auto shared = std::make_shared<StateMachine::StateList>(StateMachine::StateList{first});
+    first->OnNamed = [&] { shared->push_back(std::make_shared<Named>("Added")); };
+    mortal->Init(shared);
+    EXPECT_NE(mortal->GetStateByName("Added"), nullptr) << "a state added meanwhile is taken too";
+
+    // Whatever ends the taking, a state that was told of the machine hears of its end.
+    const std::function<void()> endings[] = {[&] { mortal.reset(); },
+                                             [&] { mortal->Init(std::make_shared<StateMachine::StateList>()); }};
+    for (const auto& end : endings) {
+        mortal = std::make_unique<StateMachine>();
+        const auto named = std::make_shared<Named>("Named");
+        named->OnNamed = end;
+        mortal->Init(std::make_shared<StateMachine::StateList>(1, named), "Named");
+        mortal.reset();
+        EXPECT_EQ(named->FSM(), nullptr);
+    }
+}
+
+TEST_F(StateMachineTest, AStatesNameMayGiveTheMachineOtherStatesOrDestroyIt) {
+    struct Road {
+        const char* Name;
+        const char* Start;
+        std::function<void(StateMachine&)> Change;
+        const char* Entered;
+        bool IsOfTheNewerList;
+    };
+    // Each road names the state "Second" of a list that only the machine holds: by its place, as the current state,
+    // and in the log of the change.
+    const Road roads[] = {
+        {"by index", "First", [](StateMachine& fsm) { fsm.ForceChangeStateByIndex(1); }, "Second", true},
+        {"by name", "Second", [](StateMachine& fsm) { fsm.ForceChangeState("First"); }, "First", true},
+        {"pending", "Second",
+         [](StateMachine& fsm) {
+             fsm.PendingChangeState("First");
+             fsm.Update();
+         },
+         "First", true},
+        {"logged", "First", [](StateMachine& fsm) { fsm.ForceChangeState("Second"); }, "Second", false},
+    };
+    for (const auto& road : roads) {
+        for (const bool isDestroyed : {false, true}) {
+            auto mortal = std::make_unique<StateMachine>(road.Name == std::string_view("logged"), "Hero");
+            mortal->Init(NamedStates(std::make_shared<Named>("First")), road.Start);
+            const auto newer = NamedStates(std::make_shared<Named>("First"));
+            std::dynamic_pointer_cast<Named>(mortal->GetStateByName("Second"))->OnNamed = [&] {
+                isDestroyed ? mortal.reset() : mortal->Init(newer);
+            };
+            road.Change(*mortal);
+            if (isDestroyed) {
+                EXPECT_FALSE(mortal) << road.Name;
+                continue;
+            }
+            EXPECT_EQ(mortal->CurrentStateName(), road.Entered) << road.Name;
+            EXPECT_EQ(mortal->CurrentState() == mortal->GetStateByName(road.Entered), road.IsOfTheNewerList)
+                << road.Name;
+        }
     }
 }
 

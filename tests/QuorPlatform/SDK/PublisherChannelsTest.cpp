@@ -1,6 +1,7 @@
 // The channels that offer the publisher's own account and payment bridges: U8, Vexa and 4399 Kuaibao.
 
 #include "Host/Engine/Device.h"
+#include "Host/Engine/Log.h"
 #include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Channels/HykbChannel.h"
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
@@ -167,6 +168,31 @@ TEST_F(U8ChannelTest, DynamicParametersAreReadAnewAndByTheirType) {
     EXPECT_THAT(log.Errors(), ElementsAre("U8 getDynamicParams null"));
     Install<VexaChannel>();
     EXPECT_EQ(SDKManager::GetOverridePkgUrl(), std::pair(false, Text()));
+}
+
+TEST_F(U8ChannelTest, ALogListenerMayReadTheParametersAgainOrDropTheChannelWhileTheyAreLogged) {
+    for (const bool isDropped : {false, true}) {
+        U8Channel* const channel = Install<U8Channel>().get();  // Held by the manager alone.
+        u8->DynamicParams = {{{"AdType", 4}, {"PKGURL", "https://store/app"}}};
+        std::optional<std::int32_t> innerAdType;
+        bool isArmed = true;
+        const Host::LogListener meddler([&](Host::LogType, const std::string& line) {
+            if (line != "key:AdType  value:4" || !std::exchange(isArmed, false)) {
+                return;
+            }
+            u8->DynamicParams = {{{"AdType", 5}, {"PKGURL", "https://store/other"}}};
+            innerAdType = channel->getDynamicIntParams("AdType");
+            if (isDropped) {
+                Install<VexaChannel>();
+            }
+        });
+        log.Clear();
+        EXPECT_EQ(channel->getDynamicStringParams(U8Channel::PKGURL), "https://store/app");
+        EXPECT_EQ(innerAdType, 5);
+        EXPECT_THAT(log.Infos(), ElementsAre("U8 getDynamicParams:", "key:AdType  value:4", "U8 getDynamicParams:",
+                                             "key:AdType  value:5", "key:PKGURL  value:https://store/other",
+                                             "key:PKGURL  value:https://store/app"));
+    }
 }
 
 using VexaChannelTest = SDKTest;

@@ -189,19 +189,22 @@ bool U8Channel::IsSupportLogout() const {
 }
 
 template <class T>
-T U8Channel::ReadDynamicParam(const std::string& key) {
-    dp = Sdk()->getDynamicParams();
-    if (!dp) {
+T U8Channel::ReadDynamicParam(std::string key) {
+    // The log's listeners may read the parameters again, or drop this channel: what is read, and the key that was
+    // given, stay this call's own.
+    const std::optional<Host::U8DynamicParams> params = Sdk()->getDynamicParams();
+    dp = params;
+    if (!params) {
         Host::Log::Error("U8 getDynamicParams null");
         return T();
     }
     Host::Log::Info("U8 getDynamicParams:");
-    for (const auto& [name, value] : *dp) {
+    for (const auto& [name, value] : *params) {
         const std::string shown = std::visit([](const auto& held) { return Host::ToString(held); }, value);
         Host::Log::Info(Host::Format("key:{0}  value:{1}", name, shown));
     }
-    const auto found = dp->find(key);
-    const T* value = found != dp->end() ? std::get_if<T>(&found->second) : nullptr;
+    const auto found = params->find(key);
+    const T* value = found != params->end() ? std::get_if<T>(&found->second) : nullptr;
     return value != nullptr ? *value : T();
 }
 

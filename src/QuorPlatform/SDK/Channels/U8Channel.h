@@ -56,7 +56,7 @@ private:
     std::shared_ptr<AccountInfo> AccountOf(const ChannelResult& login) const;
 
     template <class T>
-    T ReadDynamicParam(const std::string& key);
+    T ReadDynamicParam(std::string key);
 
     bool isLoginSuc = false;
     std::optional<Host::U8LoginResult> _sdkLogin;  ///< The last success.
