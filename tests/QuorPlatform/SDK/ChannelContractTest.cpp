@@ -379,7 +379,8 @@ Exchange PaidOn9000(std::string calls) {
              {"9000", "false", "支付失败9000"},
              {"9000|a|b", "false"},
              {"90001|x", "false"},
-             {"6001|cancelled", "false"}}};
+             {"6001|cancelled", "false"},
+             {"9000|token=SECRET-b", "true"}}};
 }
 
 const Exchange BridgePayment = PaidOn9000(R"(com.vexa.alilib.PylonbridgeAndroid.initSDK("SDKManager"); )"
@@ -516,7 +517,9 @@ Contract Bilibili() {
                    {login.substr(0, login.size() - 30), "waits"},
                    {Coded(10010, user, "getUserInfo"), "waits"},
                    {R"({"callbackType":"isRealNameAuth","code":10010,"data":true})", "waits",
-                    "OnIsRealNameAuthCallbacktrue"}}},
+                    "OnIsRealNameAuthCallbacktrue"},
+                   {R"({"callbackType":"isRealNameAuth","code":10010,"data":{"idCard":"SECRET-b"}})", "waits",
+                    R"(OnIsRealNameAuthCallback{"idCard":***})"}}},
         .PayList = {"5000000000", "name", "role", "12", "600", "60", "no", "sub", "body", "x", "url", "sig"},
         .Pay = {bridge + R"(pay(5000000000L, "name", "role", "12", 600, 60, "no", "sub", "body", "x", "url", "sig"))",
                 "OnGSCSdkCallback",
@@ -624,7 +627,10 @@ Contract Downjoy() {
                 {{"o1", "true", "支付成功o1"},
                  {"FAIL:poor", "false", "支付失败FAIL:poor"},
                  {"CANACL:o1", "false", "支付取消CANACL:o1"},
-                 {"CANCEL:o1", "false", "支付取消CANCEL:o1"}}},
+                 {"CANCEL:o1", "false", "支付取消CANCEL:o1"},
+                 {"token=SECRET-b", "true", "支付成功token***"},
+                 {"FAIL:token=SECRET-b", "false", "支付失败FAIL:token***"},
+                 {"CANCEL:token=SECRET-b", "false", "支付取消CANCEL:token***"}}},
         .Logout = {
             "activity.doLogout()", "onLogoutCallBack", {{"true", "done"}, {"True", AskedAgain}, {"1", AskedAgain}}}};
 }
@@ -671,7 +677,10 @@ Contract Oppo() {
             .PayList = {"o1", "600", "Gem", "A gem", "url"},
             .Pay = {R"(activity.doPay("o1", 600, "Gem", "A gem", "url"))",
                     "OnPayCallback",
-                    {{"支付成功 o1", "true", "支付成功 o1"}, {"支付失败 o1", "false"}, {"未支付成功", "false"}}},
+                    {{"支付成功 o1", "true", "支付成功 o1"},
+                     {"支付失败 o1", "false"},
+                     {"未支付成功", "false"},
+                     {"支付失败 token=SECRET-b", "false", "支付失败 token***"}}},
             .RoleReport = report,
             .RoleCreation = report,
             .BackKey = "activity.doExit()"};
@@ -716,7 +725,8 @@ Contract M4399() {
                      {"1", "false", "支付失败1"},
                      {"1|a|b", "false"},
                      {"10|x", "false"},
-                     {"9000|ok", "false"}}},
+                     {"9000|ok", "false"},
+                     {"1|token=SECRET-b", "true", "1|token***"}}},
             .Logout = {"activity.logout()", "", {{"", "done"}}},
             .BackKey = "activity.doQuite()"};
 }
@@ -766,7 +776,9 @@ Contract Mgtv() {
         .Pay = {R"(activity.gameSDKPay("order"))", "OnPayCallback", {{"0", "true"}, {"-2", "true"}, {"-1", "false"}}},
         .Logout = {"activity.gameSDKLogout()",
                    "onLogoutCallBack",
-                   {{"0", "done", "OnLogoutCallback0"}, {"-1", AskedAgain}}},
+                   {{"0", "done", "OnLogoutCallback0"},
+                    {"-1", AskedAgain},
+                    {"token=SECRET-b", "done", "OnLogoutCallbacktoken***"}}},
         .RoleReport = report,
         .RoleCreation = report,
         .BackKey = "activity.gameSDKExit()"};

@@ -53,10 +53,11 @@ TEST_P(OverseasChannelTest, AppleAnswersInAFrameOrAtOnce) {
         RunFrames(3);
         EXPECT_EQ(Outcome(accepted), IsFirebase() ? "/a1,SECRET-code,SECRET-id" : "f1/SECRET-entity original=f1");
 
-        apple->Answer.Error = "cancelled by the user";
+        apple->Answer.Error = "cancelled by the user: token=SECRET-apple";
         const auto refused = channel->Login();
         RunFrames(3);
         EXPECT_EQ(Outcome(refused), "none");
+        EXPECT_THAT(log.Infos(), Contains("cancelled by the user: token***"));
     }
     EXPECT_EQ(PlatformAPISetting::Channel, IsFirebase() ? ChannelType::AppleSign : ChannelType::Playfab);
 }

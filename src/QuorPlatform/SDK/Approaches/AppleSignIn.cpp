@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Log.h"
 #include "Host/Engine/Waits.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 
 namespace QuorPlatform {
@@ -36,7 +37,7 @@ void AppleSignIn::Complete(const Host::AppleSignInAnswer& answer) {
 
 void AppleSignIn::Take(const Host::AppleSignInAnswer& answer, AnswerSlot& slot) {
     slot = answer;
-    Host::Log::Info(answer.Error);
+    Host::Log::Info(Host::MaskSecrets(answer.Error));
 }
 
 void AppleSignIn::Update() {

@@ -92,7 +92,7 @@ void BilibiliChannel::OnGSCSdkCallback(const std::string& jsonstr) {
     } else if (type == CallbackType::AccountInvalid && is_initSucess) {
         InvalidCallbackAction.Invoke();
     } else if (type == CallbackType::IsRealNameAuth) {
-        Host::Log::Info("OnIsRealNameAuthCallback" + answer["data"].ToString());
+        Host::Log::Info("OnIsRealNameAuthCallback" + Host::MaskSecrets(answer["data"].ToString()));
     } else if (type == CallbackType::Exit) {
         Host::Application::Quit();
         StopHeart();

@@ -1,6 +1,7 @@
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
 
 #include "Host/Engine/Log.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
@@ -53,14 +54,14 @@ void DownjoyChannel::OnLogoutCallback(const std::string& ret) {
 void DownjoyChannel::OnPayCallback(const std::string& ret) {
     _OnPay([&] {
         if (IsFailure(ret)) {
-            Host::Log::Info("支付失败" + ret);
+            Host::Log::Info("支付失败" + Host::MaskSecrets(ret));
             return false;
         }
         if (IsCancellation(ret)) {
-            Host::Log::Info("支付取消" + ret);
+            Host::Log::Info("支付取消" + Host::MaskSecrets(ret));
             return false;
         }
-        Host::Log::Info("支付成功" + ret);
+        Host::Log::Info("支付成功" + Host::MaskSecrets(ret));
         return true;
     });
 }

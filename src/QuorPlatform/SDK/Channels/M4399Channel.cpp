@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
@@ -58,7 +59,7 @@ void M4399Channel::OnLogoutCallback(const std::string&) {
 }
 
 void M4399Channel::OnPayCallback(const std::string& ret) {
-    Host::Log::Info(ret);
+    Host::Log::Info(Host::MaskSecrets(ret));
     _OnPay([&] { return Answers::PairedPayResult(ret, "1"); });
 }
 

@@ -3,6 +3,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
 #include "Host/System/Json.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/GoogleAnswers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
@@ -69,7 +70,7 @@ void MgtvChannel::OnLoginCallback(const std::string& ret) {
 }
 
 void MgtvChannel::OnLogoutCallback(const std::string& ret) {
-    Host::Log::Info("OnLogoutCallback" + ret);
+    Host::Log::Info("OnLogoutCallback" + Host::MaskSecrets(ret));
     _OnLogout([&] { return ret != Answers::Failed; });
 }
 

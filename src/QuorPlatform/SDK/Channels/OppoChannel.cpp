@@ -1,6 +1,7 @@
 #include "QuorPlatform/SDK/Channels/OppoChannel.h"
 
 #include "Host/Engine/Log.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
 #include "QuorPlatform/SDK/Answers.h"
 
@@ -57,7 +58,7 @@ void OppoChannel::OnLoginCallback(const std::string& ret) {
 }
 
 void OppoChannel::OnPayCallback(const std::string& ret) {
-    Host::Log::Info(ret);
+    Host::Log::Info(Host::MaskSecrets(ret));
     // A failure begins with "支付失败". What begins with neither is not paid either, so that every answer ends the
     // wait.
     _OnPay([&] { return ret.starts_with("支付成功"); });

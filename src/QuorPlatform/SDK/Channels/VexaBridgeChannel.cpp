@@ -1,6 +1,7 @@
 #include "QuorPlatform/SDK/Channels/VexaBridgeChannel.h"
 
 #include "Host/Engine/Log.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/Core/PlatformAPISetting.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
@@ -89,7 +90,7 @@ void VexaBridgeChannel::OnPayCallback(const std::string& ret) {
     // Only giving up reaches a payment that has made no pay call. Any other answer is an earlier order's.
     if (ret != Answers::Failed || !EndStartingPayment()) {
         _OnPay([&] {
-            Host::Log::Info(ret);
+            Host::Log::Info(Host::MaskSecrets(ret));
             return Answers::PairedPayResult(ret, "9000");
         });
     }
