@@ -47,7 +47,7 @@ Task<std::shared_ptr<AccountInfo>> FirebaseChannel::GoogleLogin(ChannelLogin log
 }
 
 Task<std::shared_ptr<AccountInfo>> FirebaseChannel::AppleLogin(ChannelLogin login) {
-    return signInWithApple->SignInAsAccount(std::move(login));
+    return signInWithApple->SignInAsAccount(login);
 }
 
 Task<std::shared_ptr<AccountInfo>> FirebaseChannel::GuestLogin(ChannelLogin login) {
