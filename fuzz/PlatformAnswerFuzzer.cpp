@@ -34,6 +34,10 @@ void HideSecret(const std::string& input) {
             Expect(MaskSecrets(json.substr(0, size)).find(marker) == std::string::npos, "no token survives the mask");
         }
     }
+    // In a line, an address's query hides a token wherever the line puts the address.
+    const std::string line = input + " http://host/p?token=" + marker + ' ' + input;
+    const auto maskedLine = Host::MaskAddresses(line);
+    Expect(maskedLine && maskedLine->find(marker) == std::string::npos, "no token survives the line's mask");
 }
 
 }  // namespace
@@ -42,6 +46,9 @@ void Fuzz(std::string_view input) {
     const std::string body = Host::DecodeUtf8(input);
     const std::string masked = MaskSecrets(body);
     Expect(Host::DecodeUtf8(masked) == masked, "the mask splits no character");
+    if (const auto line = Host::MaskAddresses(body)) {
+        Expect(Host::DecodeUtf8(*line) == *line, "the line's mask splits no character");
+    }
     HideSecret(body);
 
     ReadAnswer<QuorPlatform::Login::Output>(body);
