@@ -14,13 +14,15 @@ void Scheduler::Track(CoroutineLink& task) {
 }
 
 void Scheduler::Add(FrameWait& wait, std::coroutine_handle<> waiter) {
-    _waits.push_back({&wait, waiter});
+    _waits.push_back({&wait, waiter, _context});
     Leave();
 }
 
-void Scheduler::Resume(std::coroutine_handle<> task) {
+void Scheduler::Resume(std::coroutine_handle<> task, TaskContextValue context) {
     ++_runningCount;
+    const TaskContextValue caller = SetContext(context);
     task.resume();
+    _context = caller;
 }
 
 void Scheduler::RunWaits() {
@@ -29,7 +31,7 @@ void Scheduler::RunWaits() {
     std::size_t staying = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (const Waiting waiting = _waits[i]; waiting.Wait->IsOver()) {
-            Resume(waiting.Waiter);
+            Resume(waiting.Waiter, waiting.Context);
         } else {
             _waits[staying++] = waiting;
         }

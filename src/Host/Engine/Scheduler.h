@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,10 +12,16 @@ namespace Host {
 
 using SelfUnlinkingHook = boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>>;
 
+/// What the running code works for, as a number that only the library which sets it reads; 0 is nothing. See
+/// `TaskContext`.
+using TaskContextValue = std::uint64_t;
+
 /// A coroutine's place in a list. It lives inside the coroutine's frame and leaves the list when the frame is freed,
 /// so no list ever points at a coroutine that is gone.
 struct CoroutineLink : SelfUnlinkingHook {
     std::coroutine_handle<> Handle;
+    /// What the coroutine works for, which it has again when it resumes.
+    TaskContextValue Context = 0;
 };
 
 using CoroutineList = boost::intrusive::list<CoroutineLink, boost::intrusive::constant_time_size<false>>;
@@ -51,7 +58,13 @@ public:
     void Track(KeptObject& kept) { _kept.push_back(kept); }
     void Add(FrameWait& wait, std::coroutine_handle<> waiter);
 
-    void Resume(std::coroutine_handle<> task);
+    /// Resumes a task with what it works for, and puts back the caller's when the task suspends or ends.
+    void Resume(std::coroutine_handle<> task, TaskContextValue context);
+
+    TaskContextValue Context() const { return _context; }
+
+    /// Gives what the running code worked for before.
+    TaskContextValue SetContext(TaskContextValue context) { return std::exchange(_context, context); }
 
     /// The running task suspends or ends.
     void Leave() { --_runningCount; }
@@ -70,12 +83,14 @@ private:
     struct Waiting {
         FrameWait* Wait;
         std::coroutine_handle<> Waiter;
+        TaskContextValue Context;
     };
 
     CoroutineList _tasks;
     boost::intrusive::list<KeptObject, boost::intrusive::constant_time_size<false>> _kept;
     std::vector<Waiting> _waits;
     int _runningCount = 0;
+    TaskContextValue _context = 0;
 };
 
 }  // namespace Host

@@ -15,8 +15,10 @@ Outcome::~Outcome() {
 }
 
 void Outcome::Add(CoroutineLink& waiter) {
+    Scheduler& tasks = Engine::Current().Tasks();
+    waiter.Context = tasks.Context();
     _waiters.push_back(waiter);
-    Engine::Current().Tasks().Leave();
+    tasks.Leave();
 }
 
 void Outcome::SetFailure(std::exception_ptr failure) {
@@ -56,9 +58,9 @@ void Outcome::Finish(std::shared_ptr<Outcome> outcome) {
     outcome->_isDone = true;
     outcome.reset();  // Each waiter holds the outcome itself.
     while (!waiters.empty() && Engine::IsRunning()) {
-        const auto waiter = waiters.front().Handle;
+        const auto [waiter, context] = std::pair(waiters.front().Handle, waiters.front().Context);
         waiters.pop_front();
-        Engine::Current().Tasks().Resume(waiter);
+        Engine::Current().Tasks().Resume(waiter, context);
     }
 }
 

@@ -16,7 +16,10 @@ Task<ChannelResult> BaseChannel::Init() {
 }
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::Login() {
-    const ChannelLogin login = ChannelLogin::Borrow();
+    return ChannelLogin::Continue([this](ChannelLogin login) { return LoginFor(login); });
+}
+
+Task<std::shared_ptr<AccountInfo>> BaseChannel::LoginFor(ChannelLogin login) {
     co_return co_await login.Wait(RunLogin(login));
 }
 

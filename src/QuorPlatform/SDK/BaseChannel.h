@@ -20,18 +20,20 @@ namespace QuorPlatform {
 /// Make an adapter with `std::make_shared`. The game may drop it at any time, so a coroutine that uses a member after
 /// a wait holds `shared_from_this()`.
 ///
-/// Of two logins in the game, the newer decides, on whatever adapter each runs. An adapter implements `RunLogin` and
-/// waits there only through the login's own means: `AskForApproach`, the starters that take the login,
-/// `ChannelLogin::Wait` and what is handed the login. So an older login that a newer one has overtaken ends with a
-/// `Host::CancelledError` as soon as its wait is over, whatever it waited for: it calls nothing more, records no choice
-/// and gives no account. Every other failure or cancellation is the login's own, and reaches its caller.
+/// Of two logins in the game, the newer decides, on whatever adapter each runs. Code runs for the login that started
+/// it (`ChannelLogin`), after every wait. An adapter implements `RunLogin` and waits there only through the login's
+/// own means: `AskForApproach`, the login and init starters, `ChannelLogin::Wait` and what is handed the login. So an
+/// older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over, whatever
+/// it waited for: it calls nothing more, records no choice and gives no account. Every other failure or cancellation
+/// is the login's own, and reaches its caller.
 class BaseChannel : public ISDKChannel, public std::enable_shared_from_this<BaseChannel> {
 public:
     /// The game's hook that asks the player how to sign in.
     Host::Callback<Task<UserLoginApproach>()> WaitUserChoose;
 
-    /// Runs `RunLogin` for the manager's login, or for a login of its own when the game calls it. A game's own adapter
-    /// may override it instead.
+    /// Runs `RunLogin` for the login that its caller runs for: the manager's, or a game's own adapter's that hands its
+    /// login on, also after a wait. Called by code that runs for no login, such as the game's frame, it begins a login.
+    /// A game's own adapter may override it instead.
     Task<std::shared_ptr<AccountInfo>> Login() override;
 
     // These raise a `Host::NotImplementedError`.
@@ -68,11 +70,12 @@ protected:
     virtual Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login);
 
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
-    Task<ChannelResult> _Init(const HostAction& action) { return _initTask.Start(action); }
-    Task<ChannelResult> _Login(const HostAction& action) { return _loginTask.Start(action); }
-
-    // A login's starters. Once the login is overtaken, they neither run the action, which would replace the newer
-    // login's wait, nor give the answer.
+    //
+    // The init and login starters are a login's: they serve the login that the calling code runs for, or the one given.
+    // Once that login is overtaken, they neither run the action, which would replace the newer login's wait, nor give
+    // the answer. Code that runs for no login is never overtaken.
+    Task<ChannelResult> _Init(const HostAction& action) { return _Init(ChannelLogin::Current(), action); }
+    Task<ChannelResult> _Login(const HostAction& action) { return _Login(ChannelLogin::Current(), action); }
     Task<ChannelResult> _Init(ChannelLogin login, HostAction action);
     Task<ChannelResult> _Login(ChannelLogin login, HostAction action);
 
@@ -114,6 +117,8 @@ protected:
     std::string areaId;
 
 private:
+    Task<std::shared_ptr<AccountInfo>> LoginFor(ChannelLogin login);
+
     PendingResult<ChannelResult> _initTask;
     PendingResult<ChannelResult> _loginTask;
     PendingResult<bool> _logoutTask;

@@ -5,11 +5,9 @@
 namespace QuorPlatform {
 namespace {
 
+/// The number of the newest login of the game. Numbers begin at 1, since 0 is no login.
 struct LoginCount {
-    /// The number of the newest login. Numbers begin at 1, since 0 is no login.
     std::uint64_t Newest = 0;
-    /// The login that `Borrow` takes, or 0.
-    std::uint64_t Lent = 0;
 };
 
 LoginCount& Count() {
@@ -22,23 +20,17 @@ ChannelLogin ChannelLogin::Begin() {
     return ChannelLogin(++Count().Newest);
 }
 
-ChannelLogin ChannelLogin::Borrow() {
-    const std::uint64_t lent = std::exchange(Count().Lent, 0);
-    return lent == 0 ? Begin() : ChannelLogin(lent);
+ChannelLogin ChannelLogin::Current() {
+    return ChannelLogin(Host::TaskContext::Current());
 }
 
-ChannelLogin ChannelLogin::Newest() {
-    return ChannelLogin(Count().Newest);
+ChannelLogin ChannelLogin::CurrentOrBegin() {
+    const ChannelLogin current = Current();
+    return current._number != 0 ? current : Begin();
 }
 
 bool ChannelLogin::IsOvertaken() const {
     return _number != 0 && _number != Count().Newest;
-}
-
-ChannelLogin::Loan::Loan(ChannelLogin login) : _before(std::exchange(Count().Lent, login._number)) {}
-
-ChannelLogin::Loan::~Loan() {
-    Count().Lent = _before;
 }
 
 }  // namespace QuorPlatform

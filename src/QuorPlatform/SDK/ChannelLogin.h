@@ -7,6 +7,7 @@
 
 #include "Host/Engine/Scheduler.h"
 #include "Host/Engine/Task.h"
+#include "Host/Engine/TaskContext.h"
 #include "Host/System/Errors.h"
 
 namespace QuorPlatform {
@@ -15,29 +16,34 @@ namespace QuorPlatform {
 /// runs them: once a newer one has begun, this one is overtaken. The newest decides, and the older one ends with a
 /// `Host::CancelledError` at its next step.
 ///
-/// A login passes this value down to everything that waits on its behalf. Copies are cheap and stand for the same
-/// login; a default one is no login and is never overtaken.
+/// Code runs for the login that started it: a login goes with the tasks that run for it (`Host::TaskContext`), so
+/// what a login starts, awaits or calls, at any depth and after any wait, finds that very login in `Current`. An
+/// adapter's `Login` or a login path that such code calls continues it, and only code that runs for no login begins
+/// one. Copies are cheap and stand for the same login; a default one is no login and is never overtaken.
 class ChannelLogin {
 public:
     ChannelLogin() = default;
 
-    /// Begins a login, which overtakes every older one.
+    /// Begins a login, which overtakes every older one. Run what works for it through `Run`.
     static ChannelLogin Begin();
 
-    /// For an adapter's `Login`: the login that its caller lends it through `Lend`, or else a new one. So the
-    /// manager's login and the adapter's are one, and a game that calls the adapter by itself begins a login.
-    static ChannelLogin Borrow();
+    /// The login that the running code runs for, or no login.
+    static ChannelLogin Current();
 
-    /// Calls `start`, during which `Borrow` takes this login. Once `start` has returned, the loan is over.
-    template <std::invocable Start>
-    decltype(auto) Lend(Start&& start) const {
-        const Loan loan(*this);
-        return std::forward<Start>(start)();
+    /// Calls `path` with the login that the running code runs for, or with a new one, and runs it for that login: how
+    /// an adapter's `Login` or a login path that the game may call itself begins.
+    template <std::invocable<ChannelLogin> Path>
+    static decltype(auto) Continue(Path&& path) {
+        const ChannelLogin login = CurrentOrBegin();
+        return login.Run([&] { return std::forward<Path>(path)(login); });
     }
 
-    /// The newest login, or no login before the first. Code that runs for a login that is not overtaken finds that
-    /// very login here.
-    static ChannelLogin Newest();
+    /// Calls `start` for this login: the tasks that begin during the call run for it, after every wait. A default
+    /// login runs them for no login.
+    template <std::invocable Start>
+    decltype(auto) Run(Start&& start) const {
+        return Host::TaskContext::Run(_number, std::forward<Start>(start));
+    }
 
     bool IsOvertaken() const;
 
@@ -57,20 +63,12 @@ public:
     template <std::derived_from<Host::FrameWait> Frames>
     auto Wait(Frames&& wait) const;
 
+    friend bool operator==(ChannelLogin, ChannelLogin) = default;
+
 private:
     explicit ChannelLogin(std::uint64_t number) : _number(number) {}
 
-    /// Puts back the loan that was there before, so that a manager's login begun inside `start` lends its own.
-    class Loan {
-    public:
-        explicit Loan(ChannelLogin login);
-        Loan(const Loan&) = delete;
-        Loan& operator=(const Loan&) = delete;
-        ~Loan();
-
-    private:
-        std::uint64_t _before;
-    };
+    static ChannelLogin CurrentOrBegin();
 
     std::uint64_t _number = 0;
 };

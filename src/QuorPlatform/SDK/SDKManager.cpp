@@ -34,6 +34,8 @@ struct ManagerState {
     Text RawToken;
     Ref<QuorCommon::BuildConfig> BuildConfig;
     Ref<SDKManager> Instance;
+    /// The newest `Login`'s, whose wait `isWaitLogin` shows.
+    ChannelLogin ManagersLogin;
 
     bool IsInitialised = false;
     std::optional<Task<ChannelResult>> LastInit;
@@ -64,13 +66,38 @@ Task<ChannelResult> InitChannel(std::shared_ptr<ISDKChannel> channel) {
     co_return result;
 }
 
-/// One try of the `login` at the channel, which is the channel's own login. A try that gives no account does not undo
-/// one that has come another way.
+/// One try of the `login` at the channel, which runs for it. A try that gives no account does not undo one that has
+/// come another way.
 Task<> TryLogin(ChannelLogin login, std::shared_ptr<ISDKChannel> channel) {
-    auto account = co_await login.Wait(login.Lend([&] { return channel->Login(); }));
+    auto account = co_await login.Wait(channel->Login());
     if (account || !SDKManager::AccountInfo()) {
         SDKManager::SetAccountInfo(std::move(account));
     }
+}
+
+/// The manager's `login`, and all that it starts, runs for that login.
+Task<> LogIn(ChannelLogin login) {
+    // Every failure of a try is this login's. Only an overtaken login ends quietly, since the newer one decides: at its
+    // next step it ends cancelled. The flag ends with the wait, unless a newer `Login` waits by then.
+    const Host::ScopeExit stopWaiting([login] {
+        if (State().ManagersLogin == login) {
+            SDKManager::isWaitLogin = false;
+        }
+    });
+    while (!SDKManager::AccountInfo()) {
+        SDKManager::isWaitLogin = true;
+        Host::Log::Info("SDKManager::_Login");
+        const auto attempt = TryLogin(login, Channel());
+        const bool hasWaited = !attempt.IsDone();
+        co_await attempt;
+        if (ChannelAs<PlayfabChannel>()) {
+            break;
+        }
+        if (!SDKManager::AccountInfo() && !hasWaited) {
+            co_await login.Wait(Host::NextFrame());  // Or a channel that fails at once would freeze the game.
+        }
+    }
+    PlatformAPISetting::Channel = Channel()->Channel();
 }
 
 /// The first two parts of a text. A missing one is empty.
@@ -240,10 +267,11 @@ Task<ChannelResult> SDKManager::Init() {
         receiver->IsPersistent = true;
         state.Instance = receiver->AddComponent<SDKManager>();
     }
-    // An adapter that has been replaced gets no more answers, so its wait is not worth sharing.
+    // An adapter that has been replaced gets no more answers, so its wait is not worth sharing. Since it is shared, it
+    // runs for no login, even when code that runs for one calls it.
     if (!state.LastInit || state.LastInit->IsDone() || state.LastInitChannel.lock() != SDKChannel) {
         state.LastInitChannel = SDKChannel;
-        state.LastInit = InitChannel(Channel());
+        state.LastInit = ChannelLogin().Run([] { return InitChannel(Channel()); });
     }
     co_return co_await *state.LastInit;
 }
@@ -252,29 +280,9 @@ Task<> SDKManager::Login(bool /*isSwitch*/) {
     Host::Log::Info("SDKManager::Login");
     isWait = false;
     isWaitLogin = false;
-
-    // Every failure of a try is this login's. Only an overtaken login ends quietly, since the newer one decides: at its
-    // next step it ends cancelled, and it leaves the flag to the newer login.
-    const ChannelLogin login = ChannelLogin::Begin();
-    const Host::ScopeExit stopWaiting([login] {
-        if (!login.IsOvertaken()) {
-            isWaitLogin = false;
-        }
-    });
-    while (!AccountInfo()) {
-        isWaitLogin = true;
-        Host::Log::Info("SDKManager::_Login");
-        const auto attempt = TryLogin(login, Channel());
-        const bool hasWaited = !attempt.IsDone();
-        co_await attempt;
-        if (ChannelAs<PlayfabChannel>()) {
-            break;
-        }
-        if (!AccountInfo() && !hasWaited) {
-            co_await login.Wait(Host::NextFrame());  // Or a channel that fails at once would freeze the game.
-        }
-    }
-    PlatformAPISetting::Channel = Channel()->Channel();
+    // Always a login of its own, also when code that runs for another one calls it.
+    const ChannelLogin login = State().ManagersLogin = ChannelLogin::Begin();
+    return login.Run([login] { return LogIn(login); });
 }
 
 Task<> SDKManager::Logout() {

@@ -1098,12 +1098,17 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
 // A login path that the game calls by itself begins a login, which the manager's login waiting for the player's choice
 // gives way to.
 TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin) {
-    for (const Path& path : contract.Paths) {
+    std::vector<Path> paths = contract.Paths;
+    paths.push_back({"the adapter's own Login", [] { RacingLogins::Channel()->Login(); }});
+    for (const Path& path : paths) {
         SCOPED_TRACE(path.Name);
         Reach(Stage::Initialised);
         BeginRace();
         const Host::TaskSource<Approach> player;
-        Channel()->WaitUserChoose = [&] { return player.GetTask(); };
+        int asked = 0;  // The game's own login has its choice at once.
+        Channel()->WaitUserChoose = [&] {
+            return ++asked == 1 ? player.GetTask() : Host::CompletedTask(contract.Choice);
+        };
         const auto older = SDKManager::Login();
         path.Begin();
         AwaitThePlatform();
@@ -1114,6 +1119,7 @@ TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin)
         EXPECT_EQ(Outcome(older), "cancelled");
         EXPECT_EQ(Traces(), "");
         EXPECT_EQ(SignedIn(), "none");
+        EXPECT_FALSE(SDKManager::isWaitLogin) << "the manager's wait is over";
     }
 }
 

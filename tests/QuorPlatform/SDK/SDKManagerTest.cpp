@@ -8,9 +8,12 @@
 #include "Host/Engine/Waits.h"
 #include "QuorPlatform/SDK/Approaches/BaseUserApproach.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
+#include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
 #include "QuorPlatform/SDK/Channels/MgtvChannel.h"
 #include "QuorPlatform/SDK/Channels/TaptapChannel.h"
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
+#include "QuorPlatform/SDK/Channels/VexaChannel.h"
+#include "QuorPlatform/SDK/Channels/YsChannel.h"
 #include "QuorPlatform/SDK/SDKTest.h"
 
 namespace QuorPlatform {
@@ -347,6 +350,179 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheir
     Send("LoginCallback", "SECRET-new");
     EXPECT_EQ(Outcome(newer), "done");
     EXPECT_EQ(SignedIn(), "g1/SECRET-new");
+}
+
+// Games' own adapters that hand their login on to one of ours, as the base's signatures let them: by a login path, or
+// by the base's `Login` after a wait of the game's own.
+struct GoogleFirst : FirebaseChannel {
+    Task<std::shared_ptr<AccountInfo>> Login() override { return DoGoogleLogin(); }
+};
+
+struct QQFirst : YsChannel {
+    Task<std::shared_ptr<AccountInfo>> Login() override { return DoQQLogin(); }
+};
+
+struct AgreedU8 : U8Channel {
+    Host::TaskSource<> agreement;
+
+    Task<std::shared_ptr<AccountInfo>> Login() override {
+        const auto self = shared_from_this();
+        co_await agreement.GetTask();
+        co_return co_await U8Channel::Login();
+    }
+};
+
+/// Holds the real adapter, and hands each login on after a number of frames.
+struct Wrapper : BaseChannel {
+    std::shared_ptr<ISDKChannel> inner = std::make_shared<DownjoyChannel>();
+    std::vector<int> framesOfEachLogin{1};
+
+    ChannelType Channel() const override { return inner->Channel(); }
+    Task<ChannelResult> Init() override { return inner->Init(); }
+    void OnInitCallback(const std::string& ret) override { inner->OnInitCallback(ret); }
+    void OnLoginCallback(const std::string& ret) override { inner->OnLoginCallback(ret); }
+
+    Task<std::shared_ptr<AccountInfo>> Login() override {
+        const auto self = shared_from_this();
+        const int frames = framesOfEachLogin.at(0);
+        if (framesOfEachLogin.size() > 1) {
+            framesOfEachLogin.erase(framesOfEachLogin.begin());
+        }
+        for (int i = 0; i < frames; ++i) {
+            co_await Host::NextFrame();
+        }
+        co_return co_await inner->Login();
+    }
+};
+
+TEST_F(SDKManagerTest, AGamesOwnAdapterThatHandsItsLoginOnSignsThePlayerIn) {
+    struct Case {
+        std::string Name;
+        std::function<void(SDKManagerTest&)> Install;
+        std::function<void(SDKManagerTest&)> Agree;  // What the game does while the login waits.
+        std::string Calls;
+        std::string Message;
+        std::string Answer;
+        std::string Account;
+    };
+    const Case cases[] = {
+        {"a Google login path", [](SDKManagerTest& test) { test.Start<GoogleFirst>(); }, nullptr,
+         R"(activity.initSDK("SDKManager"))", "onInitCallBack", "SECRET-2", "/SECRET-2"},
+        {"a QQ login path", [](SDKManagerTest& test) { test.Start<QQFirst>(); }, nullptr, "activity.LoginQQ()",
+         "LoginCallback", "SECRET|u1|SECRET-pay|pf|SECRET-pf", "u1/SECRET"},
+        {"U8 after the game's agreement",
+         [](SDKManagerTest& test) {
+             test.choice = UserLoginApproach::U8;
+             test.Start<AgreedU8>();
+         },
+         [](SDKManagerTest&) { std::static_pointer_cast<AgreedU8>(SDKManager::SDKChannel)->agreement.SetResult(); },
+         "Login()", "LoginCallback", "SECRET|u1", "u1/SECRET"},
+        {"a wrapper after a frame", [](SDKManagerTest& test) { test.Start<Wrapper>(); }, nullptr, "activity.doLogin()",
+         "LoginCallback", "d1|b|c|SECRET-d", "d1/SECRET-d"}};
+    for (const Case& adapter : cases) {
+        SCOPED_TRACE(adapter.Name);
+        Relaunch();
+        adapter.Install(*this);
+        TakeCalls();
+        const auto login = SDKManager::Login();
+        RunFrames(2);
+        if (adapter.Agree) {
+            adapter.Agree(*this);
+            RunFrames();
+        }
+        EXPECT_EQ(Host::Join(TakeCalls(), "; "), adapter.Calls);
+        Send(adapter.Message, adapter.Answer);
+        EXPECT_EQ(Outcome(login), "done");
+        EXPECT_EQ(SignedIn(), adapter.Account);
+        EXPECT_FALSE(SDKManager::isWaitLogin);
+    }
+}
+
+// The newer login decides, however long the older one's adapter waits before it hands it on.
+TEST_F(SDKManagerTest, AnOlderLoginThatItsAdapterHandsOnLateOvertakesNothing) {
+    Start<Wrapper>()->framesOfEachLogin = {3, 1};
+    const auto older = SDKManager::Login();
+    const auto newer = SDKManager::Login();
+    RunFrames(5);
+    EXPECT_THAT(TakeCalls(), ElementsAre("activity.doLogin()"));
+    EXPECT_EQ(Outcome(older), "cancelled");
+    Send("LoginCallback", "d1|b|c|SECRET-d");
+    EXPECT_EQ(Outcome(newer), "done");
+    EXPECT_EQ(SignedIn(), "d1/SECRET-d");
+    EXPECT_FALSE(SDKManager::isWaitLogin);
+}
+
+// An approach made once and kept serves each login in turn.
+TEST_F(SDKManagerTest, AnApproachThatTheGamesAdapterKeepsServesEveryLogin) {
+    struct KeptApproach : VexaChannel {
+        UserLoginApproach approach = UserLoginApproach::None;
+        std::shared_ptr<BaseUserApproach> kept;
+        int made = 0;
+
+        Task<std::shared_ptr<AccountInfo>> Login() override {
+            if (!kept) {
+                ++made;
+                kept = BaseUserApproach::GetApproch(
+                    shared_from_this(), approach, [this](const HostAction& action) { return _Init(action); },
+                    [this](const HostAction& action) { return _Login(action); },
+                    [this](const HostAction& action) { return _Logout(action); });
+            }
+            return kept->Login();
+        }
+    };
+    const std::pair<UserLoginApproach, std::string> approaches[] = {
+        {UserLoginApproach::VexaAccount, "p7/SECRET-p"}, {UserLoginApproach::AppleSign, "/a1,SECRET-code,SECRET-id"}};
+    for (const auto& [approach, account] : approaches) {
+        SCOPED_TRACE(Host::ToString(approach));
+        Relaunch();
+        Answer({{"/account/login", {AcceptedLogin}}});
+        apple->AnswersAtOnce = true;
+        const auto channel = Start<KeptApproach>();
+        channel->approach = approach;
+        for (int round = 0; round < 2; ++round) {
+            const auto login = SDKManager::Login();
+            RunUntil([&] { return login.IsDone(); });
+            EXPECT_EQ(Outcome(login), "done") << "round " << round;
+            EXPECT_THAT(SignedIn(), StartsWith(account)) << "round " << round;
+            Finish(SDKManager::Logout());
+        }
+        EXPECT_EQ(channel->made, 1);
+    }
+}
+
+// An init is no login's, even when code that runs for a login starts it, so a newer login does not end it.
+TEST_F(SDKManagerTest, AnInitThatALoginsCodeStartsOutlivesThatLogin) {
+    struct Case {
+        std::string Name;
+        std::function<void(SDKManagerTest&)> Install;
+        std::function<Task<ChannelResult>()> Init;
+        std::string Answer;
+        std::string Outcome;
+    };
+    const Case cases[] = {{"Firebase's own init, retried", [](SDKManagerTest& test) { test.Start<FirebaseChannel>(); },
+                           [] { return SDKManager::SDKChannel->Init(); }, "SECRET-g", "true:"},
+                          {"the manager's first init", [](SDKManagerTest& test) { test.Install<YsChannel>(); },
+                           SDKManager::Init, "ready", "true:ready"}};
+    for (const Case& init : cases) {
+        SCOPED_TRACE(init.Name);
+        Relaunch();
+        init.Install(*this);
+        std::optional<Task<ChannelResult>> retried;
+        const Host::TaskSource<UserLoginApproach> player;
+        std::static_pointer_cast<BaseChannel>(SDKManager::SDKChannel)->WaitUserChoose = [&] {
+            if (!retried) {
+                retried = init.Init();
+            }
+            return player.GetTask();
+        };
+        const auto older = SDKManager::Login();
+        const auto newer = SDKManager::Login();
+        Send("onInitCallBack", init.Answer);
+        ASSERT_TRUE(retried);
+        EXPECT_EQ(Outcome(*retried), init.Outcome);
+        player.SetResult(UserLoginApproach::Google);
+        EXPECT_EQ(Outcome(older), "cancelled");
+    }
 }
 
 TEST_F(SDKManagerTest, AHostCallMayAnswerOrFailBeforeItReturns) {

@@ -39,7 +39,6 @@ std::shared_ptr<BaseUserApproach> BaseUserApproach::GetApproch(const std::shared
 void BaseUserApproach::SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, Starter<ChannelResult> init,
                                   Starter<ChannelResult> login, Starter<bool> logout) {
     _BaseChannel = baseChannel;
-    _channelLogin = ChannelLogin::Newest();
     _Init = std::move(init);
     _Login = std::move(login);
     _Logout = std::move(logout);

@@ -32,8 +32,8 @@ public:
                                                         Starter<ChannelResult> init, Starter<ChannelResult> login,
                                                         Starter<bool> logout);
 
-    /// The starters are only used while the channel lives, so they may point at it. The approach serves the newest
-    /// login of the game, which is the one that has just chosen it.
+    /// The starters are only used while the channel lives, so they may point at it. An approach may be kept and serve
+    /// one login after another: each `Login` runs for the login that calls it.
     void SetInitFun(const std::shared_ptr<BaseChannel>& baseChannel, Starter<ChannelResult> init,
                     Starter<ChannelResult> login, Starter<bool> logout);
 
@@ -57,9 +57,6 @@ protected:
     Starter<ChannelResult> _Login;
     Starter<bool> _Logout;
     std::string StaticCallJavaClass;
-
-    /// The login that the approach serves, for its waits that are not its channel's.
-    ChannelLogin _channelLogin;
 
 private:
     std::weak_ptr<BaseChannel> _BaseChannel;  // Weak, since the channel keeps its approach.

@@ -67,7 +67,7 @@ Task<std::shared_ptr<AccountInfo>> DoAliPayUserApproach::Login() {
 }
 
 Task<std::shared_ptr<AccountInfo>> DoSignInWithAppleUserApproach::Login() {
-    co_return co_await HoldChannel<VexaChannel>()->signInWithApple->SignInAsAccount(_channelLogin);
+    co_return co_await HoldChannel<VexaChannel>()->signInWithApple->SignInAsAccount(ChannelLogin::Current());
 }
 
 void DoSignInWithAppleUserApproach::Update() {
@@ -76,12 +76,13 @@ void DoSignInWithAppleUserApproach::Update() {
 
 Task<std::shared_ptr<AccountInfo>> DoVexaUserApproach::Login() {
     const auto channel = HoldChannel<VexaChannel>();
-    co_return co_await LogInOrShowTip(channel, _channelLogin, channel->StartVexaLogin, "StartVexaLogin");
+    co_return co_await LogInOrShowTip(channel, ChannelLogin::Current(), channel->StartVexaLogin, "StartVexaLogin");
 }
 
 Task<std::shared_ptr<AccountInfo>> DoVexaGuestApproach::Login() {
     const auto channel = HoldChannel<VexaChannel>();
-    co_return co_await LogInOrShowTip(channel, _channelLogin, channel->StartVexaGuestLogin, "StartVexaGuestLogin");
+    co_return co_await LogInOrShowTip(channel, ChannelLogin::Current(), channel->StartVexaGuestLogin,
+                                      "StartVexaGuestLogin");
 }
 
 }  // namespace QuorPlatform

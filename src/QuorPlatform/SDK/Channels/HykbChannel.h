@@ -24,7 +24,9 @@ public:
     void OnLogoutCallback(const std::string& ret) override;
 
     /// The login with a platform account, as a login of its own. It needs both of the account form's hooks.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(ChannelLogin::Begin()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWithPlatformAccount(login); });
+    }
 
 protected:
     Task<std::shared_ptr<AccountInfo>> RunLogin(ChannelLogin login) override;

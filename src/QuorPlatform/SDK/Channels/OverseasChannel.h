@@ -22,13 +22,22 @@ public:
     void OnInitCallback(const std::string& ret) override;
     void OnLoginCallback(const std::string& ret) override;
 
-    // The login paths, which the game may also call by itself: each is then a login of its own. Those of Facebook and
-    // Game Center give no account.
-    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() { return GoogleLogin(ChannelLogin::Begin()); }
-    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() { return AppleLogin(ChannelLogin::Begin()); }
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return GuestLogin(ChannelLogin::Begin()); }
+    // The login paths, which the game may also call by itself. Called by code that runs for a login, they continue it;
+    // called by code that runs for none, each begins a login of its own. Those of Facebook and Game Center give no
+    // account.
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return GoogleLogin(login); });
+    }
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return AppleLogin(login); });
+    }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return GuestLogin(login); });
+    }
     Task<std::shared_ptr<AccountInfo>> DoFacebookLogin();
-    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() { return GameCenterLogin(ChannelLogin::Begin()); }
+    Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return GameCenterLogin(login); });
+    }
 
     /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: each of
     /// its reports goes to `OnGameCenterInit`, and those of an older one are ignored.

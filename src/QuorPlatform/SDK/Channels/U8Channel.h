@@ -31,7 +31,9 @@ public:
     void CreateRole(const std::optional<CommonSDKSubmitData>& data) override;
 
     /// The login with a platform account, as a login of its own.
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { return LogInWithPlatformAccount(ChannelLogin::Begin()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWithPlatformAccount(login); });
+    }
 
     /// Installs the account that the SDK has switched to, and tells the game.
     void SdkSwitchAccount(const Host::U8LoginResult& result);

@@ -28,8 +28,12 @@ public:
     void OnPayCallback(const std::string& ret) override;
 
     // The two login paths, for the game to call by itself. Each is a login of its own.
-    Task<std::shared_ptr<AccountInfo>> DoQQLogin() { return LogInWith(ChannelLogin::Begin(), "LoginQQ"); }
-    Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() { return LogInWith(ChannelLogin::Begin(), "LoginWX"); }
+    Task<std::shared_ptr<AccountInfo>> DoQQLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWith(login, "LoginQQ"); });
+    }
+    Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() {
+        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWith(login, "LoginWX"); });
+    }
 
     /// The SDK's extra messages.
     void OnAndroidCallback(const std::string& ret);
