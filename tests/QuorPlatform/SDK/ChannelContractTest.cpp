@@ -1201,6 +1201,21 @@ TEST_P(ChannelContractTest, APaymentDuringALoginIsNoLogin) {
     EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
 }
 
+// A payment is no login's, so code that runs for a login that has been overtaken still pays.
+TEST_P(ChannelContractTest, APaymentIsPaidWhicheverLoginThePayingCodeRunsFor) {
+    if (contract.Pay.Message.empty()) {
+        return;
+    }
+    Reach(Stage::LoggedIn);
+    const ChannelLogin overtaken = ChannelLogin::Begin();
+    ChannelLogin::Begin();
+    const auto payment = overtaken.Run([&] { return Pay(); });
+    EXPECT_EQ(Settle(), contract.Pay.Calls);
+    Reply(contract.Pay, contract.Pay.Rows.front());
+    Settle();
+    EXPECT_EQ(Outcome(payment), contract.Pay.Rows.front().Outcome);
+}
+
 // An overtaken login stays ended, also once the player has signed out of the newer one.
 TEST_P(ChannelContractTest, ALogoutBetweenTwoLoginsLeavesTheOlderEnded) {
     Reach(Stage::Initialised);

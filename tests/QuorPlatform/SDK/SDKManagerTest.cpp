@@ -352,6 +352,28 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheir
     EXPECT_EQ(SignedIn(), "g1/SECRET-new");
 }
 
+// The game's adapter awaits its hook itself, not knowing how logins are counted: the base's starters know.
+TEST_F(SDKManagerTest, AGamesOwnAdapterWhoseLoginIsOvertakenWhileItsPlayerChoosesCallsNothingMore) {
+    const auto channel = Start<GameChannel>();
+    android->Answer("init", "onInitCallBack", "0");
+    choice = UserLoginApproach::Taptap;
+    const Host::TaskSource<UserLoginApproach> slowPlayer;
+    int asked = 0;
+    channel->WaitUserChoose = [&] { return ++asked == 1 ? slowPlayer.GetTask() : Host::CompletedTask(choice); };
+    const auto older = SDKManager::Login();
+    const auto newer = SDKManager::Login();
+    RunFrames(2);
+    EXPECT_EQ(Host::Join(TakeCalls(), "; "), "game.Sdk.init(); game.Sdk.login()");
+
+    slowPlayer.SetResult(choice);
+    RunFrames(2);
+    EXPECT_EQ(Outcome(older), "cancelled");
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Send("LoginCallback", "SECRET-new");
+    EXPECT_EQ(Outcome(newer), "done");
+    EXPECT_EQ(SignedIn(), "g1/SECRET-new");
+}
+
 // Games' own adapters that hand their login on to one of ours, as the base's signatures let them: by a login path, or
 // by the base's `Login` after a wait of the game's own.
 struct GoogleFirst : FirebaseChannel {
