@@ -1036,10 +1036,13 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
     }
     waits.insert(waits.end(), contract.Waits.begin(), contract.Waits.end());
 
+    // The older login is the manager's, on the same adapter or on a replaced one, or the game calls the adapter itself.
+    const std::pair<bool, bool> olders[] = {{false, false}, {true, false}, {false, true}};
     for (const Wait& wait : waits) {
-        for (const bool replaced : {false, true}) {
+        for (const auto [replaced, byTheGame] : olders) {
             isReplaced = replaced;
-            SCOPED_TRACE("the older login waits for " + wait.Name + (isReplaced ? " on a replaced adapter" : ""));
+            SCOPED_TRACE("the older login waits for " + wait.Name + (isReplaced ? " on a replaced adapter" : "") +
+                         (byTheGame ? ", begun by the game's call to the adapter" : ""));
             Reach(Stage::Initialised);
             BeginRace();
             const Host::TaskSource<Approach> olderChoice;
@@ -1047,7 +1050,14 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
             int asked = 0;
             Channel()->WaitUserChoose = [&] { return ++asked == 1 ? olderChoice.GetTask() : newerChoice.GetTask(); };
             const Release releaseOlder = wait.Hold(*this);
-            const auto older = SDKManager::Login();
+            std::optional<Task<>> olderOfTheManager;
+            std::optional<Task<std::shared_ptr<AccountInfo>>> olderOfTheGame;
+            if (byTheGame) {
+                olderOfTheGame = Channel()->Login();
+            } else {
+                olderOfTheManager = SDKManager::Login();
+            }
+            const auto older = [&] { return byTheGame ? Outcome(*olderOfTheGame) : Outcome(*olderOfTheManager); };
             if (!isChoiceHeld) {
                 olderChoice.SetResult(wait.Choice);
             }
@@ -1067,7 +1077,7 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
                 releaseOlder();
             }
             AwaitThePlatform();
-            EXPECT_EQ(Outcome(older), "cancelled");
+            EXPECT_EQ(older(), "cancelled");
             EXPECT_EQ(Traces(), "");
             EXPECT_EQ(SignedIn(), "none");
             EXPECT_TRUE(SDKManager::isWaitLogin);

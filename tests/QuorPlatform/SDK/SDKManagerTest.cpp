@@ -352,26 +352,42 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheir
     EXPECT_EQ(SignedIn(), "g1/SECRET-new");
 }
 
-// The game's adapter awaits its hook itself, not knowing how logins are counted: the base's starters know.
+// The game's adapters await their hook themselves, not knowing how logins are counted: the base's starters know.
 TEST_F(SDKManagerTest, AGamesOwnAdapterWhoseLoginIsOvertakenWhileItsPlayerChoosesCallsNothingMore) {
-    const auto channel = Start<GameChannel>();
-    android->Answer("init", "onInitCallBack", "0");
-    choice = UserLoginApproach::Taptap;
-    const Host::TaskSource<UserLoginApproach> slowPlayer;
-    int asked = 0;
-    channel->WaitUserChoose = [&] { return ++asked == 1 ? slowPlayer.GetTask() : Host::CompletedTask(choice); };
-    const auto older = SDKManager::Login();
-    const auto newer = SDKManager::Login();
-    RunFrames(2);
-    EXPECT_EQ(Host::Join(TakeCalls(), "; "), "game.Sdk.init(); game.Sdk.login()");
+    struct DirectChannel : GameChannel {
+        Task<std::shared_ptr<AccountInfo>> Login() override {
+            const auto self = shared_from_this();
+            co_await WaitUserChoose();
+            const auto answer = co_await _Login([] { Host::Android::CallStatic("game.Sdk", "login", {}); });
+            co_return std::make_shared<AccountInfo>(AccountInfo{.Token = answer.Message, .UserId = "d1"});
+        }
+    };
+    const std::tuple<std::string, std::function<std::shared_ptr<BaseChannel>()>, std::string, std::string> adapters[] =
+        {{"through an approach", [this] { return Start<GameChannel>(); }, "game.Sdk.init(); game.Sdk.login()",
+          "g1/SECRET-new"},
+         {"by itself", [this] { return Start<DirectChannel>(); }, "game.Sdk.login()", "d1/SECRET-new"}};
+    for (const auto& [name, start, calls, account] : adapters) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        const auto channel = start();
+        android->Answer("init", "onInitCallBack", "0");
+        choice = UserLoginApproach::Taptap;
+        const Host::TaskSource<UserLoginApproach> slowPlayer;
+        int asked = 0;
+        channel->WaitUserChoose = [&] { return ++asked == 1 ? slowPlayer.GetTask() : Host::CompletedTask(choice); };
+        const auto older = SDKManager::Login();
+        const auto newer = SDKManager::Login();
+        RunFrames(2);
+        EXPECT_EQ(Host::Join(TakeCalls(), "; "), calls);
 
-    slowPlayer.SetResult(choice);
-    RunFrames(2);
-    EXPECT_EQ(Outcome(older), "cancelled");
-    EXPECT_THAT(TakeCalls(), IsEmpty());
-    Send("LoginCallback", "SECRET-new");
-    EXPECT_EQ(Outcome(newer), "done");
-    EXPECT_EQ(SignedIn(), "g1/SECRET-new");
+        slowPlayer.SetResult(choice);
+        RunFrames(2);
+        EXPECT_EQ(Outcome(older), "cancelled");
+        EXPECT_THAT(TakeCalls(), IsEmpty());
+        Send("LoginCallback", "SECRET-new");
+        EXPECT_EQ(Outcome(newer), "done");
+        EXPECT_EQ(SignedIn(), account);
+    }
 }
 
 // Games' own adapters that hand their login on to one of ours, as the base's signatures let them: by a login path, or
