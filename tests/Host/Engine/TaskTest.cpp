@@ -1,6 +1,7 @@
 #include "Host/Engine/Task.h"
 
 #include "Host/Engine/SceneObject.h"
+#include "Host/Engine/TaskContext.h"
 #include "Host/Engine/Time.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Bytes.h"
@@ -145,6 +146,38 @@ TEST_F(TaskTest, AFailureWithoutAnExceptionCanStillBeReported) {
     Log::Exception(nullptr);
     EXPECT_EQ(MessageOf(nullptr), "No exception");
     EXPECT_THAT(log.Exceptions(), testing::ElementsAre("No exception"));
+}
+
+/// Writes down what it works for at its start and after each of its waits: a task, a source and a frame wait.
+Task<> NoteWhatItWorksFor(std::vector<TaskContextValue>& notes, Task<> task, Task<> source) {
+    notes.push_back(TaskContext::Current());
+    co_await task;
+    notes.push_back(TaskContext::Current());
+    co_await source;
+    notes.push_back(TaskContext::Current());
+    co_await NextFrame();
+    notes.push_back(TaskContext::Current());
+}
+
+TEST_F(TaskTest, ATaskWorksForWhatItsStarterDidAfterEveryWaitAndItsResumerGetsItsOwnBack) {
+    const TaskSource<> first;
+    const TaskSource<> second;
+    std::vector<TaskContextValue> notes;
+    const auto task =
+        TaskContext::Run(7, [&] { return NoteWhatItWorksFor(notes, Relay(first.GetTask()), second.GetTask()); });
+    EXPECT_EQ(TaskContext::Current(), 0U);
+
+    TaskContext::Run(8, [&] {
+        first.SetResult();
+        EXPECT_EQ(TaskContext::Current(), 8U) << "the resumer's own";
+    });
+    second.SetResult();
+    EXPECT_EQ(TaskContext::Current(), 0U);
+    RunFrames(2);
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_THAT(notes, ElementsAre(7U, 7U, 7U, 7U));
+    EXPECT_THROW(TaskContext::Run(9, [] { throw Error("raised"); }), Error);
+    EXPECT_EQ(TaskContext::Current(), 0U);
 }
 
 }  // namespace
