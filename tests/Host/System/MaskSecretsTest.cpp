@@ -67,6 +67,7 @@ TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
         {"userToken|S", "userToken***"},
         {"a=1&pass%77ord=S&token=S", "a=1&pass%77ord***"},
         {R"(<p>{"\u0074oken":"S"})", R"(<p>{"\u0074oken***)"},
+        {"https://h/cb token=S", "https://h/cb token***"},  // An address ends before a blank.
         // The same inside a text of well-formed JSON.
         {R"({"data":"{\"token\":\"a\"b,S\"}","b":1})", R"({"data":"{\"token***","b":1})"},
         {R"({"url":"http://a/?token=S","b":1})", R"({"url":"http://a/?token***","b":1})"},
@@ -106,8 +107,10 @@ TEST(MaskSecretsTest, InsideAStringANameStartsASecretOnlyWhereItsSeparatorFollow
         {R"(\"idNum\":S)", R"(\"idNum***)"},
         {"<cardValue>S", "<cardValue***"},
         {"pass%77ord%3DS", "pass%77ord***"},
+        {"https://h/cb token=S", "https://h/cb token***"},
         // A stretch of more than 16 readings that holds a name is cut where its escapes begin, and only there.
         {R"(a %2525252541 b=\\\\\\\\\\\\\\\\u0074oken%3DS)", R"(a %2525252541 b=***)"},
+        {R"(\\\\\\\\\\\\\\\\u0041 pass%2525252525252525252577ord=S)", R"(\\\\\\\\\\\\\\\\u0041 pass***)"},
     };
     for (const auto& [plain, masked] : cases) {
         std::string text = R"({"m":)" + Host::Json::Write(plain) + '}';
