@@ -34,8 +34,8 @@ void HideSecret(const std::string& input) {
             Expect(MaskSecrets(json.substr(0, size)).find(marker) == std::string::npos, "no token survives the mask");
         }
     }
-    // In a line, an address's query hides a token wherever the line puts the address.
-    const std::string line = input + " http://host/p?token=" + marker + ' ' + input;
+    // In a line, an address hides its password and a token in its query wherever the line puts the address.
+    const std::string line = input + " http://u:" + marker + "@host/p?token=" + marker + ' ' + input;
     const auto maskedLine = Host::MaskAddresses(line);
     Expect(maskedLine && maskedLine->find(marker) == std::string::npos, "no token survives the line's mask");
 }

@@ -262,11 +262,18 @@ TEST_F(ForcedUpdateTest, SendsThePlayerToTheStoreOrQuitsWithoutAnAddress) {
     EXPECT_THAT(log.Errors(), ElementsAre("The SDK is gone"));
 }
 
-TEST_F(ForcedUpdateTest, TheLogShowsEveryAddressWithoutTheSecretsInItsQuery) {
+TEST_F(ForcedUpdateTest, TheLogShowsEveryAddressWithoutItsPasswordOrTheSecretsInItsQuery) {
     server.Put("shop/store.txt", "https://store.example.com/app?token=S1");
     EXPECT_EQ(Outcome(), "https://store.example.com/app?token=S1");
     EXPECT_THAT(log.Infos(), testing::IsSupersetOf({"remote pkgUrl:https://store.example.com/app?token***",
                                                     "url:https://store.example.com/app?token***"}));
+
+    server.Put("shop/store.txt", "https://player:S3@store.example.com/app");
+    EXPECT_EQ(Outcome(), "https://player:S3@store.example.com/app");
+    EXPECT_THAT(log.Infos(), testing::IsSupersetOf({"remote pkgUrl:https://player:***@store.example.com/app",
+                                                    "url:https://player:***@store.example.com/app",
+                                                    "Opening https://player:***@store.example.com/app"}));
+    EXPECT_THAT(log.All(), testing::Not(testing::HasSubstr("S3")));
 
     config->VersionServer = server.Url() + "/?token=S2&path=";
     Relaunch();

@@ -28,8 +28,8 @@ public:
     virtual void LogException(const std::exception& exception, const Object* context) = 0;
 };
 
-/// The engine's log. Any thread may use it, with or without an engine. The query and fragment of each address in a
-/// line or in a failure's message are masked as `MaskAddresses` masks them, whatever else the text holds.
+/// The engine's log. Any thread may use it, with or without an engine. The password, the query and the fragment of each
+/// address in a line or in a failure's message are masked as `MaskAddresses` masks them, whatever else the text holds.
 class Log {
 public:
     static void Info(std::string_view line) { Write(LogType::Log, line); }

@@ -321,14 +321,32 @@ bool IsAddress(std::string_view text) {
            std::ranges::none_of(text, IsOutsideAddress);
 }
 
+/// Where the password of the address's user begins and ends, or none. The user stands before the host as "user@" or
+/// "user:password@", and the password is all that follows its first ':'. Of two '@', the host follows the last.
+std::pair<std::size_t, std::size_t> PasswordOf(std::string_view address) {
+    const std::size_t authority = address.find(SchemeEnd) + SchemeEnd.size();
+    const std::size_t userEnd = address.substr(0, address.find_first_of("/?#", authority)).rfind('@');
+    if (userEnd == None || userEnd < authority) {
+        return {None, None};
+    }
+    const std::size_t colon = address.substr(0, userEnd).find(':', authority);
+    return colon != None && colon + 1 < userEnd ? std::pair(colon + 1, userEnd) : std::pair(None, None);
+}
+
 /// None when there is nothing to hide.
 std::optional<std::string> MaskAddress(std::string_view address) {
     const std::size_t query = address.find_first_of("?#");
     const std::size_t cut = query == None ? None : CutInAnySpelling(address.substr(query), true);
-    if (cut == None) {
+    const auto [password, passwordEnd] = PasswordOf(address);
+    if (cut == None && password == None) {
         return std::nullopt;
     }
-    return std::string(address.substr(0, query + cut)).append(Mask);
+    // The password lies before the query.
+    std::string masked(address.substr(0, cut == None ? None : query + cut));
+    if (password != None) {
+        masked.replace(password, passwordEnd - password, Mask);
+    }
+    return cut == None ? masked : masked.append(Mask);
 }
 
 // These walk well-formed JSON.
@@ -399,7 +417,7 @@ class JsonMask {
 public:
     /// `nameEnd` is where the first secret's name ends as the text is written, `hasEscapes` whether it has escapes.
     JsonMask(std::string_view json, int depth, std::size_t nameEnd, bool hasEscapes)
-        : _json(json), _depth(depth), _nameEnd(nameEnd), _hasEscapes(hasEscapes) {
+        : _json(json), _depth(depth), _nameEnd(nameEnd), _hasEscapes(hasEscapes), _hasAt(json.find('@') != None) {
         _masked.reserve(json.size());
     }
 
@@ -442,7 +460,7 @@ private:
             const std::size_t value = SkipSpace(_json, SkipSpace(_json, keyEnd) + 1);
             const bool mayHoldName = MayHoldName(at, keyEnd);
             const KeyKind kind = KindOf(_json.substr(at, keyEnd - at), mayHoldName);
-            if (mayHoldName) {
+            if (mayHoldName || MayHoldPassword(at, keyEnd)) {
                 MaskString(at, keyEnd);
             }
             switch (kind) {
@@ -482,7 +500,7 @@ private:
 
     std::size_t String(std::size_t at) {
         const std::size_t end = EndOfString(_json, at);
-        if (MayHoldName(at, end)) {
+        if (MayHoldName(at, end) || MayHoldPassword(at, end)) {
             MaskString(at, end);
         }
         return end;
@@ -502,6 +520,11 @@ private:
             _nameEnd = EndOfName(_json, start);
         }
         return _nameEnd < end || (_hasEscapes && HasEscapes(_json.substr(start, end - start)));
+    }
+
+    /// Whether the string between `start` and `end` may be an address with a password, which stands before an '@'.
+    bool MayHoldPassword(std::size_t start, std::size_t end) const {
+        return _hasAt && _json.substr(start, end - start).find('@') != None;
     }
 
     /// Where the next member or element starts, or the bracket that ends them.
@@ -525,6 +548,7 @@ private:
     int _depth;
     std::size_t _nameEnd;
     bool _hasEscapes;
+    bool _hasAt;
     std::string _masked;
     std::size_t _copied = 0;
     bool _hasSecret = false;
@@ -534,7 +558,8 @@ private:
 std::optional<std::string> MaskText(std::string_view text, int depth) {
     const std::size_t nameEnd = EndOfName(text, 0);
     const bool hasEscapes = HasEscapes(text);
-    if (nameEnd >= text.size() && !hasEscapes) {
+    // Without a name or an escape, only the password of an address can be hidden, and it stands before an '@'.
+    if (nameEnd >= text.size() && !hasEscapes && text.find('@') == None) {
         return std::nullopt;
     }
     if (IsAddress(text)) {

@@ -21,8 +21,9 @@ namespace Host {
 ///   value of each secret key, also in JSON that is carried inside a string, and then the value of each "sign" too,
 ///   against which a guess at the secret could be tested; a "sign" whose value holds a secret is hidden whole. Every
 ///   string, key or value, is masked as a text of its own, by the rules for a text inside a string.
-/// - An address (a scheme, "://", and no blank): its query and fragment, as a text inside a string; the rest of the
-///   address is kept.
+/// - An address (a scheme, "://", and no blank): its query and fragment, as a text inside a string, and the password
+///   of its user, all that follows the first ':' of "user:password@" before the host; the rest of the address is kept,
+///   its user too.
 /// - A text inside a string of JSON: the rest of it from the first name that its separator follows, which is ':', '='
 ///   or '>' after blanks and quotes ("token: S", "a=1&token=S", "<token>S"), or from a "sign" key before that name. A
 ///   name in a sentence ("The token has expired") starts no cut.
@@ -37,7 +38,8 @@ namespace Host {
 /// The time that it takes grows in proportion to the length of the text.
 std::string MaskSecrets(std::string_view text);
 
-/// A line as it may be logged: the query and fragment of each address in it are masked as `MaskSecrets` masks them.
+/// A line as it may be logged: the password, the query and the fragment of each address in it are masked as
+/// `MaskSecrets` masks them.
 /// An address begins with its scheme and ends before a blank, a control character or one of `"'<>\``, none of which
 /// an address may hold unescaped. None when there is nothing to hide; it then allocates nothing.
 std::optional<std::string> MaskAddresses(std::string_view line);

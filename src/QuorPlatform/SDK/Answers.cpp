@@ -3,6 +3,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Text.h"
 #include "QuorPlatform/SDK/GoogleAnswers.h"
 
@@ -21,7 +22,7 @@ ChannelResult InitResult(bool isSuccess, const std::string& reason, std::string_
 }
 
 bool PayResult(bool isPaid, const std::string& reason) {
-    Host::Log::Info(isPaid ? "支付成功" : "支付失败" + reason);
+    Host::Log::Info(isPaid ? "支付成功" : "支付失败" + Host::MaskSecrets(reason));
     return isPaid;
 }
 

@@ -20,11 +20,11 @@ inline constexpr char Started[] = "0";
 /// Anything but "-1" is a success. The text goes on either way.
 ChannelResult UnlessFailed(const std::string& answer);
 
-/// Logs how an SDK's start went. Only a failure carries the reason.
+/// Logs how an SDK's start went. Only a failure carries the reason, which the line quotes without its secrets.
 ChannelResult InitResult(bool isSuccess, const std::string& reason, std::string_view successLine = "sdk初始化成功",
                          std::string_view failureLine = "sdk初始化失败");
 
-/// Logs how a payment went, a failure with its reason, and gives `isPaid`.
+/// Logs how a payment went, a failure with its reason without the secrets in it, and gives `isPaid`.
 bool PayResult(bool isPaid, const std::string& reason);
 
 /// The `PayResult` of an answer that is paid when it is exactly `paidCode`, "|" and one more part.

@@ -1,6 +1,7 @@
 #include "QuorPlatform/SDK/GoogleAnswers.h"
 
 #include "Host/Engine/Engine.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/Answers.h"
 
 namespace QuorPlatform {
@@ -29,9 +30,9 @@ void GoogleAnswers::Settle() {
     }
 }
 
-std::string_view GoogleAnswers::ForTheLog(std::string_view initAnswer) {
+std::string GoogleAnswers::ForTheLog(std::string_view initAnswer) {
     const bool isCode = initAnswer == Answers::Started || initAnswer == Answers::Failed;
-    return (Unanswered() > 0 && !isCode) || initAnswer.starts_with(TokenBeginning) ? "" : initAnswer;
+    return (Unanswered() > 0 && !isCode) || initAnswer.starts_with(TokenBeginning) ? "" : Host::MaskSecrets(initAnswer);
 }
 
 }  // namespace QuorPlatform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace QuorPlatform {
@@ -14,8 +15,9 @@ public:
     /// An answer has been delivered that is taken for a sign-in's, if one is due.
     static void Settle();
 
-    /// An init answer as it may be logged: empty when it may be a token.
-    static std::string_view ForTheLog(std::string_view initAnswer);
+    /// An init answer as a line may quote it: empty when it may be a token, and otherwise without its secrets. Every
+    /// line that quotes an init answer, the manager's and the adapters', takes it from here.
+    static std::string ForTheLog(std::string_view initAnswer);
 };
 
 }  // namespace QuorPlatform

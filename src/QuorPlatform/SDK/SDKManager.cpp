@@ -107,15 +107,20 @@ std::pair<std::string, std::string> TwoParts(std::string_view text, char separat
     return {parts[0], parts[1]};
 }
 
+/// `quoted` is the text as it may be logged.
+void LogQuoted(std::string_view message, std::string_view quoted) {
+    Host::Log::Info(Host::Format("SDKCallback:{0} {1}", message, quoted));
+}
+
 void LogCallback(std::string_view message, std::string_view text) {
-    Host::Log::Info(Host::Format("SDKCallback:{0} {1}", message, Host::MaskSecrets(text)));
+    LogQuoted(message, Host::MaskSecrets(text));
 }
 
 // The engine messages.
 
 void OnInit(const std::string& text) {
     const bool isOverseas = ChannelAs<OverseasChannel>() != nullptr;
-    LogCallback("onInitCallBack", isOverseas && text != Answers::Failed ? "" : GoogleAnswers::ForTheLog(text));
+    LogQuoted("onInitCallBack", isOverseas && text != Answers::Failed ? "" : GoogleAnswers::ForTheLog(text));
 
     // Afterwards, since the adapter logs the text too. The "0" of another adapter's SDK leaves Google's answer due.
     const Host::ScopeExit settle([&] {

@@ -67,6 +67,7 @@ TEST(MaskSecretsTest, WhatIsNotJsonEndsAtTheFirstSecretsName) {
         {"userToken|S", "userToken***"},
         {"a=1&pass%77ord=S&token=S", "a=1&pass%77ord***"},
         {R"(<p>{"\u0074oken":"S"})", R"(<p>{"\u0074oken***)"},
+        {"https://h/cb token=S", "https://h/cb token***"},  // An address ends before a blank.
         // The same inside a text of well-formed JSON.
         {R"({"data":"{\"token\":\"a\"b,S\"}","b":1})", R"({"data":"{\"token***","b":1})"},
         {R"({"url":"http://a/?token=S","b":1})", R"({"url":"http://a/?token***","b":1})"},
@@ -106,8 +107,10 @@ TEST(MaskSecretsTest, InsideAStringANameStartsASecretOnlyWhereItsSeparatorFollow
         {R"(\"idNum\":S)", R"(\"idNum***)"},
         {"<cardValue>S", "<cardValue***"},
         {"pass%77ord%3DS", "pass%77ord***"},
+        {"https://h/cb token=S", "https://h/cb token***"},
         // A stretch of more than 16 readings that holds a name is cut where its escapes begin, and only there.
         {R"(a %2525252541 b=\\\\\\\\\\\\\\\\u0074oken%3DS)", R"(a %2525252541 b=***)"},
+        {R"(\\\\\\\\\\\\\\\\u0041 pass%2525252525252525252577ord=S)", R"(\\\\\\\\\\\\\\\\u0041 pass***)"},
     };
     for (const auto& [plain, masked] : cases) {
         std::string text = R"({"m":)" + Host::Json::Write(plain) + '}';
@@ -120,7 +123,7 @@ TEST(MaskSecretsTest, InsideAStringANameStartsASecretOnlyWhereItsSeparatorFollow
     }
 }
 
-TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
+TEST(MaskSecretsTest, AnAddressKeepsAllButItsPasswordAndTheSecretsInItsQueryAndFragment) {
     const std::pair<std::string, std::string> addresses[] = {
         {"http://h/account/done?token=S", "http://h/account/done?token***"},
         {"https://h/account/password", "https://h/account/password"},
@@ -128,6 +131,17 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
         {"https://h/p#access_token=S", "https://h/p#access_token***"},
         {"https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord%3DS",
          "https://h/cb?back=https%3A%2F%2Fx%2F%3Fpass%2577ord***"},
+        {"https://h/api/token:refresh?a=1", "https://h/api/token:refresh?a=1"},
+        // The password of the user, which is all that follows the first ':' before the host.
+        {"https://player:S@store.example.com/app", "https://player:***@store.example.com/app"},
+        {"http://u:S@h:8080/final?token=S#x", "http://u:***@h:8080/final?token***"},
+        {"ftp://:S:S@h", "ftp://:***@h"},
+        {"https://u:S@S@h/a", "https://u:***@h/a"},
+        {"https://u:S@h?a=1", "https://u:***@h?a=1"},
+        {"https://u:S@h#a", "https://u:***@h#a"},
+        {"https://player@h/app", "https://player@h/app"},
+        {"https://u:@h/", "https://u:@h/"},
+        {"https://h:8080/u:S@x?a=1#b:c@d", "https://h:8080/u:S@x?a=1#b:c@d"},
     };
     for (const auto& [plain, masked] : addresses) {
         EXPECT_EQ(MaskSecrets(plain), masked);
@@ -135,6 +149,9 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
                   R"({"url":)" + Host::Json::Write(masked) + '}');
         EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);
     }
+
+    EXPECT_EQ(MaskSecrets(R"({"url":"https:\/\/u:S@h\/a","mail":"u:S@h"})"),
+              R"({"url":"https://u:***@h/a","mail":"u:S@h"})");
 
     const std::pair<std::string, std::string> lines[] = {
         {"status: 404 from http://h/gone?password=S", "status: 404 from http://h/gone?password***"},
@@ -144,6 +161,8 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButTheSecretsInItsQueryAndFragment) {
         {R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})",
          R"(Send Msg: {"data":"{\"deviceToken\":\"d\"}","sign":"s"})"},
         {"://?token=S 1://?token=S", "://?token=S 1://?token=S"},
+        {"Opening https://player:S@store.example.com/app for player:S@x",
+         "Opening https://player:***@store.example.com/app for player:S@x"},
     };
     for (const auto& [plain, masked] : lines) {
         EXPECT_EQ(MaskAddresses(plain).value_or(plain), masked);

@@ -7,6 +7,7 @@
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
+#include "Host/System/Text.h"
 #include "QuorPlatform/Core/RetCodeTranslators.h"
 #include "QuorPlatform/Core/Sign.h"
 #include "QuorPlatform/PlatformTest.h"
@@ -256,7 +257,7 @@ TEST_F(RequestTest, ABareWebAPILogsNothingAndReportsAFailureOfItsResponder) {
     EXPECT_EQ(log.All(), "");
 }
 
-TEST_F(RequestTest, TheAddressesInTheLinesAreTheLastOnesWithoutTheSecretsInTheirQueries) {
+TEST_F(RequestTest, TheAddressesInTheLinesAreTheLastOnesWithoutTheirPasswordsOrTheSecretsInTheirQueries) {
     struct Lines : IWebAPILogger {
         void Log(const std::string& info, const std::string&) override { All.push_back(info); }
         std::vector<std::string> All;
@@ -266,6 +267,10 @@ TEST_F(RequestTest, TheAddressesInTheLinesAreTheLastOnesWithoutTheSecretsInTheir
         void OnWebAPIFailed(const std::string&) override { Ended = true; }
         bool Ended = false;
     };
+    // The server's address with a user and the password.
+    const auto withUser = [&](const std::string& password) {
+        return Host::ReplaceAll(server.Url(), "://", "://u:" + password + "@");
+    };
     server.SetHandler([&](const LoopbackServer::Request& request) {
         if (request.Path == "/account/login") {
             return LoopbackServer::Response{.Status = 302, .Location = server.Url() + "/account/done?token=S1"};
@@ -273,20 +278,27 @@ TEST_F(RequestTest, TheAddressesInTheLinesAreTheLastOnesWithoutTheSecretsInTheir
         if (request.Path == "/account/lost") {
             return LoopbackServer::Response{.Status = 302, .Location = server.Url() + "/account/gone#password=S2"};
         }
+        if (request.Path == "/account/visit") {
+            return LoopbackServer::Response{.Status = 302, .Location = withUser("S3") + "/account/done"};
+        }
         return LoopbackServer::Response{.Status = request.Path == "/account/done" ? 200 : 404, .Body = "{}"};
     });
     const auto lines = std::make_shared<Lines>();
-    for (const char* path : {"/account/login?verCode=S0", "/account/lost"}) {
+    for (const std::string& address : {server.Url() + "/account/login?verCode=S0", server.Url() + "/account/lost",
+                                       withUser("S4") + "/account/visit"}) {
         Bare api;
         api.SetLogger(lines);
-        api.Send({1}, server.Url() + path);
+        api.Send({1}, address);
         RunUntil([&] { return api.Ended; });
     }
 
     const std::string at = server.Url() + "/account/";
+    const std::string withHiddenPassword = withUser("***") + "/account/";
     EXPECT_THAT(lines->All, ElementsAre("Post:[1] to " + at + "login?verCode***",
                                         "Received:{} from " + at + "done?token***", "Post:[1] to " + at + "lost",
-                                        "WebAPI Request Failed[Finished] status: 404 from " + at + "gone#password***"));
+                                        "WebAPI Request Failed[Finished] status: 404 from " + at + "gone#password***",
+                                        "Post:[1] to " + withHiddenPassword + "visit",
+                                        "Received:{} from " + withHiddenPassword + "done"));
 }
 
 // The sanitizers are the judges here.

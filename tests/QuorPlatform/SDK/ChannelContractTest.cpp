@@ -347,26 +347,35 @@ std::string Missing(const std::string& member) {
 const std::string AskedAgain = "asked again";
 const Exchange AtOnce{"", "", {{"", "true:"}}};
 
+/// A failure whose secret only the mask keeps out of the lines that quote it.
+constexpr char SecretAnswer[] = R"({"code":1,"token":"SECRET-i"})";
+
 Exchange FailsOnMinusOne(std::string call, const std::string& logPrefix = "") {
     return {std::move(call),
             "onInitCallBack",
             {{"ready", "true:ready", logPrefix + "sdk初始化成功"},
              {"-2", "true:-2"},
-             {"-1", "false:", logPrefix + "sdk初始化失败-1"}}};
+             {"-1", "false:", logPrefix + "sdk初始化失败-1"},
+             {"token=SECRET-i", "true:token=SECRET-i", "SDKCallback:onInitCallBack token***"}}};
 }
 
 Exchange SucceedsOnZero(std::string call, std::string successLine) {
     return {std::move(call),
             "onInitCallBack",
-            {{"0", "true:", std::move(successLine)}, {"1", "false:1", "sdk初始化失败1"}, {"-1", "false:-1"}}};
+            {{"0", "true:", std::move(successLine)},
+             {"1", "false:1", "sdk初始化失败1"},
+             {"-1", "false:-1"},
+             {SecretAnswer, std::string("false:") + SecretAnswer, R"(sdk初始化失败{"code":1,"token":***})"}}};
 }
 
 Exchange CodedInit(std::string call, const std::string& store) {
     const std::string failure = Coded(200, "no");
+    const std::string secret = R"({"code":200,"data":"no","token":"SECRET-i"})";
     return {std::move(call),
             "onInitCallBack",
             {{Coded(10010, ""), "true:", store + " sdk init success"},
              {failure, "false:" + failure, store + " sdk init failed " + failure},
+             {secret, "false:" + secret, store + R"( sdk init failed {"code":200,"data":"no","token":***})"},
              {R"({"code":10010})", "waits"},
              {"0", "waits"}}};
 }
@@ -380,7 +389,8 @@ Exchange PaidOn9000(std::string calls) {
              {"9000|a|b", "false"},
              {"90001|x", "false"},
              {"6001|cancelled", "false"},
-             {"9000|token=SECRET-b", "true"}}};
+             {"9000|token=SECRET-b", "true"},
+             {"6001|token=SECRET-b", "false", "支付失败6001|token***"}}};
 }
 
 const Exchange BridgePayment = PaidOn9000(R"(com.vexa.alilib.PylonbridgeAndroid.initSDK("SDKManager"); )"
@@ -476,22 +486,24 @@ Contract Vexa() {
 }
 
 Contract Aligames() {
-    return {.Name = "Aligames",
-            .Install = Plain<AligamesChannel>,
-            .Type = ChannelType::Ali,
-            .Init = SucceedsOnZero(R"(ali.initSDK(false, "SDKManager", 909, true, true, 1))", "sdk初始化成功"),
-            .Login = {"ali.login()", "LoginCallback", {{"SECRET", "/SECRET"}, {"0", "/0"}, {"-1", AskedAgain}}},
-            .PayList = {"a", "b", "c", "d", "e", "f", "g", "ignored"},
-            .Pay = {R"(ali.pay("a", "b", "c", "d", "e", "f", "g"))",
-                    "OnAligameSdkCallback",
-                    {{"onPayUserExit#{", "true"},
-                     {"onPayUserExit", "true"},
-                     {"onCreateOrderSucc#{}", "waits"},
-                     {"", "waits"}}},
-            .Logout = {"ali.logout()", "onLogoutCallBack", {{"0", "done"}, {"true", AskedAgain}, {"1", AskedAgain}}},
-            .RoleReport = R"(ali.submitRoleData("12", "East", "r9", "Ann", 40L, 5000000000L))",
-            .BackKey = "ali.exitSDK()",
-            .CanGiveUpPayment = false};
+    return {
+        .Name = "Aligames",
+        .Install = Plain<AligamesChannel>,
+        .Type = ChannelType::Ali,
+        .Init = SucceedsOnZero(R"(ali.initSDK(false, "SDKManager", 909, true, true, 1))", "sdk初始化成功"),
+        .Login = {"ali.login()", "LoginCallback", {{"SECRET", "/SECRET"}, {"0", "/0"}, {"-1", AskedAgain}}},
+        .PayList = {"a", "b", "c", "d", "e", "f", "g", "ignored"},
+        .Pay = {R"(ali.pay("a", "b", "c", "d", "e", "f", "g"))",
+                "OnAligameSdkCallback",
+                {{"onPayUserExit#{", "true"},
+                 {"onPayUserExit", "true"},
+                 {R"(onPayUserExit#{"token":"SECRET-b"})", "true", R"(OnAligameSdkCallback:onPayUserExit#{"token***)"},
+                 {"onCreateOrderSucc#{}", "waits"},
+                 {"", "waits"}}},
+        .Logout = {"ali.logout()", "onLogoutCallBack", {{"0", "done"}, {"true", AskedAgain}, {"1", AskedAgain}}},
+        .RoleReport = R"(ali.submitRoleData("12", "East", "r9", "Ann", 40L, 5000000000L))",
+        .BackKey = "ali.exitSDK()",
+        .CanGiveUpPayment = false};
 }
 
 Contract Bilibili() {
@@ -506,6 +518,7 @@ Contract Bilibili() {
                  "OnGSCSdkCallback",
                  {{Coded(10010, "fine", "init"), "true:", "sdk初始化成功"},
                   {Coded(200, "no", "init"), "false:no", "sdk初始化失败no"},
+                  {Coded(200, "token=SECRET-i", "init"), "false:token=SECRET-i", "sdk初始化失败token***"},
                   {R"({"callbackType":"init","code":10010})", "waits"},
                   {Coded(10010, ""), "waits"}}},
         .Login = {bridge + "login()",
@@ -525,6 +538,7 @@ Contract Bilibili() {
                 "OnGSCSdkCallback",
                 {{Coded(10010, "", "pay"), "true", "支付成功"},
                  {Coded(300, "poor", "pay"), "false", "支付失败poor"},
+                 {Coded(300, "token=SECRET-b", "pay"), "false", "支付失败token***"},
                  {Coded(10010, "", "logout"), "waits"}}},
         .Logout = {bridge + "logout()",
                    "OnGSCSdkCallback",
@@ -560,6 +574,8 @@ Contract Huawei() {
                     "OnPayCallback",
                     {{Coded(10010, purchase), "true", "支付成功"},
                      {Coded(10001, purchase), "false", "支付失败" + Coded(10001, purchase)},
+                     {R"({"code":10001,"data":"d","token":"SECRET-b"})", "false",
+                      R"(支付失败{"code":10001,"data":"d","token":***})"},
                      {R"({"code":10010})", "waits"}}},
             .Logout = {bridge + "logout()",
                        "onLogoutCallBack",
@@ -573,6 +589,7 @@ Exchange PaidByCode(std::string call) {
             "OnPayCallback",
             {{R"({"code":10010})", "true", "支付成功"},
              {R"({"code":10001})", "false", R"(支付失败{"code":10001})"},
+             {R"({"code":10001,"token":"SECRET-b"})", "false", R"(支付失败{"code":10001,"token":***})"},
              {"10010", "waits"}}};
 }
 
@@ -656,7 +673,8 @@ Contract Vivo() {
                  {"0", "false", "支付失败"},
                  {"10", "false", "支付失败"},
                  {"-1", "false", "取消支付"},
-                 {"-2", "false", "未知状态，请查询订单"}}},
+                 {"-2", "false", "未知状态，请查询订单"},
+                 {"token=SECRET-b", "false", "支付失败"}}},
         .RoleReport = report,
         .RoleCreation = report,
         .BackKey = "activity.doExit()"};
@@ -700,7 +718,9 @@ Contract Ysdk() {
                        {"SECRET|u1|c|d", AskedAgain},
                        {"SECRET|u1|c|d|e|f", AskedAgain}}},
             .PayList = {"a", "b", "c"},
-            .Pay = {R"(activity.Pay("a", "b", "c"))", "OnPayCallback", {{"0", "true"}, {"1", "false"}, {"", "false"}}},
+            .Pay = {R"(activity.Pay("a", "b", "c"))",
+                    "OnPayCallback",
+                    {{"0", "true"}, {"1", "false"}, {"", "false"}, {"1 token=SECRET-b", "false"}}},
             .Paths = {PathOf<YsChannel, &YsChannel::DoQQLogin>("DoQQLogin"),
                       PathOf<YsChannel, &YsChannel::DoWeChatLogin>("DoWeChatLogin")}};
 }
@@ -726,7 +746,8 @@ Contract M4399() {
                      {"1|a|b", "false"},
                      {"10|x", "false"},
                      {"9000|ok", "false"},
-                     {"1|token=SECRET-b", "true", "1|token***"}}},
+                     {"1|token=SECRET-b", "true", "1|token***"},
+                     {"2|token=SECRET-b", "false", "支付失败2|token***"}}},
             .Logout = {"activity.logout()", "", {{"", "done"}}},
             .BackKey = "activity.doQuite()"};
 }
@@ -758,30 +779,33 @@ Contract Mgtv() {
         R"(activity.gameSDKSubmitExtraData("{"Type":3,"ServerId":"12","ServerName":"East","UserId":"r9",)"
         R"("PlayerName":"Ann","PlayerLevel":40,"Gender":null,"VIPLevel":"5","Gold":"600","BattlePower":"77",)"
         R"("PlayerCreateTimestampInMilli":5000000000999,"UpLevelUpTimestampInMilli":-1999}"))";
-    return {
-        .Name = "Mgtv",
-        .Install = Plain<MgtvChannel>,
-        .Chooses = true,
-        .Choice = Approach::Mgtv,
-        .Type = ChannelType::Mgtv,
-        .Init = {R"(activity.initSDK("SDKManager"))",
-                 "onInitCallBack",
-                 {{"ok|east", "true:ok|east", "sdk初始化成功: ok|east"}, {"-1", "false:", "sdk初始化失败-1"}}},
-        .Login = {"activity.doLogin()",
-                  "LoginCallback",
-                  {{"u1|SECRET", "u1/SECRET certified"},
-                   {"-2", AskedAgain, "=======================>False"},
-                   {"-3", "raises Mgtv sdk login return error: -3"}}},
-        .PayList = {"order", "ignored"},
-        .Pay = {R"(activity.gameSDKPay("order"))", "OnPayCallback", {{"0", "true"}, {"-2", "true"}, {"-1", "false"}}},
-        .Logout = {"activity.gameSDKLogout()",
-                   "onLogoutCallBack",
-                   {{"0", "done", "OnLogoutCallback0"},
-                    {"-1", AskedAgain},
-                    {"token=SECRET-b", "done", "OnLogoutCallbacktoken***"}}},
-        .RoleReport = report,
-        .RoleCreation = report,
-        .BackKey = "activity.gameSDKExit()"};
+    return {.Name = "Mgtv",
+            .Install = Plain<MgtvChannel>,
+            .Chooses = true,
+            .Choice = Approach::Mgtv,
+            .Type = ChannelType::Mgtv,
+            .Init = {R"(activity.initSDK("SDKManager"))",
+                     "onInitCallBack",
+                     {{"ok|east", "true:ok|east", "sdk初始化成功: ok|east"},
+                      {"-1", "false:", "sdk初始化失败-1"},
+                      {"token=SECRET-i|east", "true:token=SECRET-i|east", "sdk初始化成功: token***"}}},
+            .Login = {"activity.doLogin()",
+                      "LoginCallback",
+                      {{"u1|SECRET", "u1/SECRET certified"},
+                       {"-2", AskedAgain, "=======================>False"},
+                       {"-3", "raises Mgtv sdk login return error: -3"}}},
+            .PayList = {"order", "ignored"},
+            .Pay = {R"(activity.gameSDKPay("order"))",
+                    "OnPayCallback",
+                    {{"0", "true"}, {"-2", "true"}, {"-1", "false"}, {"token=SECRET-b", "true"}}},
+            .Logout = {"activity.gameSDKLogout()",
+                       "onLogoutCallBack",
+                       {{"0", "done", "OnLogoutCallback0"},
+                        {"-1", AskedAgain},
+                        {"token=SECRET-b", "done", "OnLogoutCallbacktoken***"}}},
+            .RoleReport = report,
+            .RoleCreation = report,
+            .BackKey = "activity.gameSDKExit()"};
 }
 
 const Exchange NoPayment{"", "", {{"", "not implemented"}}};
