@@ -49,7 +49,7 @@ public:
 
     void Save() {
         if (_isChanged) {
-            Files::WriteAtomically(_path, AsBytes(Json::Write(_entries)));
+            Write(_entries);
             _isChanged = false;
         }
     }
@@ -58,13 +58,20 @@ public:
     void SetAndSave(Entry entry) {
         std::vector<Entry> entries = _entries;
         if (Put(entries, std::move(entry)) || _isChanged) {
-            Files::WriteAtomically(_path, AsBytes(Json::Write(entries)));
+            Write(entries);
             _entries = std::move(entries);
             _isChanged = false;
         }
     }
 
 private:
+    /// When this raises, the file is as it was.
+    void Write(const std::vector<Entry>& entries) const {
+        if (const auto unsure = Files::WriteAtomically(_path, AsBytes(Json::Write(entries)))) {
+            Log::Warning(Format("The preferences are saved, but a loss of power may undo that: {0}", *unsure));
+        }
+    }
+
     /// Gives whether that was a change.
     static bool Put(std::vector<Entry>& entries, Entry entry) {
         const auto old = std::ranges::find(entries, entry.key, &Entry::key);

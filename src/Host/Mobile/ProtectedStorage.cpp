@@ -66,7 +66,8 @@ Journal ParseJournal(std::string_view text) {
     return journal;
 }
 
-/// Made when it is missing or damaged. The entries of a lost key read as damaged.
+/// Made when it is missing or damaged. The entries of a lost key read as damaged, so a new key that may not outlast a
+/// loss of power raises, though it is in place: nothing is sealed with it before it is sure to last.
 Bytes InstallationKey() {
     const fs::path path = Folder() / "key";
     Bytes key = Files::Exists(path) ? Files::ReadBytes(path) : Bytes();
@@ -74,7 +75,9 @@ Bytes InstallationKey() {
         key = Cipher::RandomBytes(KeySize);
         Files::CreateFolder(Folder());
         Files::FlushName(Folder());
-        Files::WriteAtomically(path, key, Files::Access::OwnerOnly);
+        if (auto unsure = Files::WriteAtomically(path, key, Files::Access::OwnerOnly)) {
+            throw *std::move(unsure);
+        }
     }
     return key;
 }
@@ -99,8 +102,9 @@ Journal ReadJournal() {
     return Unsealed<Journal>(JournalPath(), "journal", ParseJournal);
 }
 
-void WriteEntry(const std::string& name, const std::string& value, const Bytes& key) {
-    Files::WriteAtomically(EntryPath(name), Cipher::Seal(AsBytes(value), key), Files::Access::OwnerOnly);
+/// Raises only when the file is as it was; see `Files::WriteAtomically`.
+std::optional<IoError> WriteSealed(const fs::path& path, std::string_view text, const Bytes& key) {
+    return Files::WriteAtomically(path, Cipher::Seal(AsBytes(text), key), Files::Access::OwnerOnly);
 }
 
 }  // namespace
@@ -126,7 +130,11 @@ void ProtectedStorage::SetTogether(const Entries& entries) {
     const Bytes key = InstallationKey();
     const bool journalled = Files::Exists(JournalPath());
     if (!journalled && entries.size() == 1) {
-        WriteEntry(entries.front().first, entries.front().second, key);
+        const auto& [name, value] = entries.front();
+        if (const auto unsure = WriteSealed(EntryPath(name), value, key)) {
+            Log::Warning(
+                Format("The protected entry {0} is stored, but a loss of power may undo that: {1}", name, *unsure));
+        }
         return;
     }
     // What an earlier call left in the journal is stored together with these, so that they replace it as a whole.
@@ -139,18 +147,23 @@ void ProtectedStorage::SetTogether(const Entries& entries) {
             stored->second = value;
         }
     }
-    Files::WriteAtomically(JournalPath(), Cipher::Seal(AsBytes(WriteJournal(journal)), key), Files::Access::OwnerOnly);
-
-    // The values are stored now. An entry that cannot take its value just now keeps it in the journal, and a later
-    // call tries again.
+    // The values are stored once the journal is in place. Each entry's own file takes its value only once the journal
+    // is sure to last, since a loss of power could otherwise keep such a file and lose the journal. What cannot be done
+    // just now stays in the journal, and a later call finishes it.
+    std::optional<IoError> unfinished = WriteSealed(JournalPath(), WriteJournal(journal), key);
     try {
-        for (const auto& [name, value] : journal) {
-            WriteEntry(name, value, key);
+        for (auto entry = journal.begin(); !unfinished && entry != journal.end(); ++entry) {
+            unfinished = WriteSealed(EntryPath(entry->first), entry->second, key);
         }
-        Files::Remove(JournalPath());
-        Files::FlushName(JournalPath());
+        if (!unfinished) {
+            Files::Remove(JournalPath());
+            Files::FlushName(JournalPath());
+        }
     } catch (const IoError& failure) {
-        Log::Warning(Format("Protected entries stay in their journal for now: {0}", failure.what()));
+        unfinished = failure;
+    }
+    if (unfinished) {
+        Log::Warning(Format("Protected entries stay in their journal for now: {0}", *unfinished));
     }
 }
 

@@ -19,7 +19,8 @@ public:
     /// Empty when nothing is stored, or when what was stored is damaged.
     static std::string Get(const std::string& name);
 
-    /// The value is on disk when this returns.
+    /// When this returns, the entry holds its new value; when it raises, its old one. A failure that leaves it unsure
+    /// whether the new value would outlast a loss of power is a warning in the log.
     static void Set(const std::string& name, const std::string& value);
 
     /// For values that are only right together, such as an account and its password. When this returns, every entry

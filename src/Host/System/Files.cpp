@@ -52,7 +52,7 @@ public:
 
     void Flush() {
         // Some file systems cannot do this for a folder, and say so with EINVAL.
-        Retrying("write", [&] { return fsync(_descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+        Retrying("sync", [&] { return fsync(_descriptor) == 0 || errno == EINVAL ? 0 : -1; });
     }
 
 private:
@@ -136,13 +136,19 @@ void Write(const fs::path& path, ByteView content) {
     OpenFile(path, Overwriting).Write(content);
 }
 
-void WriteAtomically(const fs::path& path, ByteView content, Access access) {
+std::optional<IoError> WriteAtomically(const fs::path& path, ByteView content, Access access) {
     const fs::path staged = fs::path(path) += ".tmp";
     OpenFile file(staged, Overwriting, access);
     file.Write(content);
     file.Flush();
     Move(staged, path);
-    FlushName(path);
+    // The file is new from here on, so what fails now only leaves that unsure.
+    try {
+        FlushName(path);
+    } catch (const IoError& failure) {
+        return failure;
+    }
+    return std::nullopt;
 }
 
 void FlushName(const fs::path& path) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Host/System/Bytes.h"
+#include "Host/System/Errors.h"
 
 /// Whole-file reading and writing. Every failure raises an `IoError` that names the file and the cause.
 namespace Host::Files {
@@ -34,9 +36,13 @@ void Write(const std::filesystem::path& path, ByteView content);
 /// Who may read a file that is written.
 enum class Access { Usual, OwnerOnly };
 
-/// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new. Once
-/// this has returned, it is new.
-void WriteAtomically(const std::filesystem::path& path, ByteView content, Access access = Access::Usual);
+/// Creates or replaces a file so that, whenever the process or the device stops, it is wholly old or wholly new. When
+/// this raises, the file is as it was; once it has returned, it is new.
+///
+/// It gives nothing when the new file is sure to outlast a loss of power. Otherwise it gives the failure that leaves
+/// that unsure: until a sync of the folder succeeds, a loss of power may bring the old file back.
+[[nodiscard]] std::optional<IoError> WriteAtomically(const std::filesystem::path& path, ByteView content,
+                                                     Access access = Access::Usual);
 
 /// Makes the name of a new file or folder last through a loss of power.
 void FlushName(const std::filesystem::path& path);

@@ -157,16 +157,22 @@ void ListView::SetRecords(int count, ItemUpdate itemUpdate) {
             }
         }
         _virtualItems.Resize(count);
+        // The new binding holds from here on, since a game's own layout may scroll the list.
+        _internalItemUpdate = std::move(itemUpdate);
         // An entry keeps its place when it comes back, so only those that have never been shown are placed.
         while (_placed < DataCount()) {
             const Host::Vector3 position = GetItemLocalPosition(*ListViewItem, _placed);
             if (isOvertaken()) {
                 return;
             }
-            _virtualItems[_placed++].LocalPosition = position;
+            VirtualItem& entry = _virtualItems[_placed++];
+            entry.LocalPosition = position;
+            // The layout's scrolling may have realised the entry before it had its place.
+            if (entry.CurContent) {
+                entry.CurContent->LocalPosition = position;
+            }
         }
         _rangeStart = _rangeEnd = 0;
-        _internalItemUpdate = std::move(itemUpdate);
         InitScrolling();
     });
 }

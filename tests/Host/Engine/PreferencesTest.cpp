@@ -4,6 +4,7 @@
 
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
+#include "Support/DiskSteps.h"
 #include "Support/EngineTest.h"
 #include "Support/Outage.h"
 
@@ -40,6 +41,46 @@ TEST_F(PreferencesTest, ASaveThatFailsLeavesTheOldFileWhole) {
     EXPECT_THROW(Preferences::Save(), IoError);
     Restart();
     EXPECT_EQ(Preferences::GetInt("level"), 1);
+}
+
+TEST_F(PreferencesTest, ASaveThatRaisesAtAnyOfItsStepsLeavesTheFileAsItWas) {
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"at once", [] { Preferences::SetIntAndSave("level", 2); }},
+        {"later",
+         [] {
+             Preferences::SetInt("level", 2);
+             Preferences::Save();
+         }},
+    };
+    for (const auto& [name, save] : saves) {
+        const int before = Support::DiskSteps::Taken;
+        save();
+        const int steps = Support::DiskSteps::Taken - before;
+        for (int step = 1; step <= steps; ++step) {
+            Preferences::SetIntAndSave("level", 1);
+            log.Clear();
+            const std::string old = Files::ReadText(file);
+            bool raised = false;
+            try {
+                const auto failing = Support::DiskSteps::FailIn(step);
+                save();
+            } catch (const IoError& failure) {
+                raised = true;
+                EXPECT_THAT(
+                    failure.what(),
+                    testing::HasSubstr(Support::DiskSteps::Failed == "sync" ? "Cannot sync" : "Cannot replace"));
+            }
+            if (raised) {
+                EXPECT_EQ(Files::ReadText(file), old) << name << ", step " << step;
+            } else {
+                EXPECT_THAT(Files::ReadText(file), testing::HasSubstr(R"("number":2)")) << name << ", step " << step;
+                EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("Cannot sync")))
+                    << name << ", step " << step;
+            }
+            EXPECT_EQ(Preferences::GetInt("level"), raised && name == std::string_view("at once") ? 1 : 2)
+                << name << ", step " << step;
+        }
+    }
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadJustNowRaisesAndLosesNothing) {

@@ -1,30 +1,15 @@
 #include "Host/Mobile/ProtectedStorage.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <set>
 
 #include "Host/System/Digest.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Files.h"
+#include "Support/DiskSteps.h"
 #include "Support/EngineTest.h"
 #include "Support/Outage.h"
 #include "Support/ScopedValue.h"
-
-namespace {
-
-std::function<void(int descriptor)> onSync;
-
-}  // namespace
-
-/// Takes the place of the system's in this program: only a power cut would show otherwise what has been synced.
-extern "C" int fsync(int descriptor) {
-    if (onSync) {
-        onSync(descriptor);
-    }
-    return fdatasync(descriptor);
-}
 
 namespace Host {
 namespace {
@@ -34,9 +19,12 @@ using namespace testing;
 
 class ProtectedStorageTest : public Support::EngineTest {
 protected:
-    std::vector<fs::path> StoredFiles() const {
-        return {fs::directory_iterator(options.PersistentDataPath + "/ProtectedStorage"), fs::directory_iterator()};
-    }
+    std::vector<fs::path> StoredFiles() const { return {fs::directory_iterator(storage), fs::directory_iterator()}; }
+
+    /// Where an entry's new value is written before it takes the entry's place.
+    fs::path Staging(const std::string& name) const { return storage / (Digest::Sha256(AsBytes(name)) + ".tmp"); }
+
+    const fs::path storage = fs::path(options.PersistentDataPath) / "ProtectedStorage";
 };
 
 TEST_F(ProtectedStorageTest, KeepsSecretsOverARestartAndNothingInTheClear) {
@@ -94,13 +82,9 @@ TEST_F(ProtectedStorageTest, WhatCannotBeReachedJustNowRaisesAndIsNotReplaced) {
 }
 
 TEST_F(ProtectedStorageTest, EntriesStoredTogetherReadAllOldOrAllNewAndTheNextWriteFinishesThem) {
-    const auto staging = [&](const std::string& name) {
-        return fs::path(options.PersistentDataPath) / "ProtectedStorage" / (Digest::Sha256(AsBytes(name)) + ".tmp");
-    };
     const auto both = [] { return ProtectedStorage::Get("account") + '/' + ProtectedStorage::Get("password"); };
     ProtectedStorage::SetTogether({{"account", "old"}, {"password", "SECRET-old"}});
-    const fs::path storage = StoredFiles().front().parent_path();
-    for (const fs::path& blocked : {staging("password"), staging("account"), storage / "together.tmp"}) {
+    for (const fs::path& blocked : {Staging("password"), Staging("account"), storage / "together.tmp"}) {
         fs::create_directory(blocked);
         const bool stored = [] {
             try {
@@ -124,10 +108,84 @@ TEST_F(ProtectedStorageTest, EntriesStoredTogetherReadAllOldOrAllNewAndTheNextWr
     }
 }
 
+TEST_F(ProtectedStorageTest, ACallThatRaisesHasChangedNoEntryAndOneThatReturnsHasChangedThemAllAtEachOfItsSteps) {
+    struct Call {
+        const char* Name;
+        bool IsPairPending;  ///< Whether the pair a2/p2 waits in the journal beforehand.
+        ProtectedStorage::Entries Entries;
+        const char* After;  ///< What the account, the password and the other entry read once the call is done.
+    };
+    const Call calls[] = {
+        {"one entry", false, {{"account", "a3"}}, "a3/p1/o1"},
+        {"a pair", false, {{"account", "a3"}, {"password", "p3"}}, "a3/p3/o1"},
+        {"a pair emptied", false, {{"account", ""}, {"password", ""}}, "//o1"},
+        {"one entry of the pending pair", true, {{"account", "a3"}}, "a3/p2/o1"},
+        {"a pair over the pending pair", true, {{"password", "p3"}, {"account", "a3"}}, "a3/p3/o1"},
+        {"another entry beside the pending pair", true, {{"other", "o3"}}, "a2/p2/o3"},
+    };
+    const auto stored = [] {
+        return ProtectedStorage::Get("account") + '/' + ProtectedStorage::Get("password") + '/' +
+               ProtectedStorage::Get("other");
+    };
+    const auto prepare = [&](const Call& call) {
+        fs::remove_all(storage);
+        ProtectedStorage::SetTogether({{"account", "a1"}, {"password", "p1"}, {"other", "o1"}});
+        if (call.IsPairPending) {
+            fs::create_directory(Staging("account"));
+            ProtectedStorage::SetTogether({{"account", "a2"}, {"password", "p2"}});
+            fs::remove(Staging("account"));
+        }
+        log.Clear();
+        return stored();
+    };
+    const auto make = [](const Call& call) {
+        const auto& entries = call.Entries;
+        entries.size() == 1 ? ProtectedStorage::Set(entries[0].first, entries[0].second)
+                            : ProtectedStorage::SetTogether(entries);
+    };
+    // What the call raises when that step fails, or nothing.
+    const auto failureAt = [&](const Call& call, int step) -> std::string {
+        const auto failing = Support::DiskSteps::FailIn(step);
+        try {
+            make(call);
+            return "";
+        } catch (const IoError& error) {
+            return error.what();
+        }
+    };
+    for (const Call& call : calls) {
+        prepare(call);
+        const int before = Support::DiskSteps::Taken;
+        make(call);
+        EXPECT_EQ(stored(), call.After) << call.Name;
+        const int steps = Support::DiskSteps::Taken - before;
+        for (int step = 1; step <= steps; ++step) {
+            const std::string old = prepare(call);
+            const std::string failure = failureAt(call, step);
+            const std::string failed = Support::DiskSteps::Failed;
+            const std::string expected = failure.empty() ? call.After : old;
+            EXPECT_EQ(stored(), expected) << call.Name << ", step " << step << " of " << steps << ": " << failed;
+            Restart();
+            EXPECT_EQ(stored(), expected) << call.Name << ", step " << step << " after a restart";
+
+            // The failure is told as what it is, and the next write finishes what it left.
+            const auto told = HasSubstr(failed == "sync" ? "Cannot sync" : "Cannot replace");
+            if (failure.empty()) {
+                EXPECT_THAT(log.Warnings(), Contains(told)) << call.Name << ", step " << step;
+            } else {
+                EXPECT_THAT(failure, told) << call.Name << ", step " << step;
+            }
+            ProtectedStorage::Set("spare", "s");
+            EXPECT_EQ(stored(), expected) << call.Name << ", step " << step << " once the disk works";
+            EXPECT_THAT(StoredFiles(), Not(Contains(storage / "together"))) << call.Name << ", step " << step;
+        }
+    }
+}
+
 TEST_F(ProtectedStorageTest, AllThatLeadsToAValueIsSyncedOnceItIsInPlace) {
     std::set<fs::path> durable;  // The names that a folder had when it was synced.
     int syncedFiles = 0;
-    const Support::ScopedValue watch(onSync, [&](int descriptor) {
+    const Support::ScopedValue watch(Support::DiskSteps::OnSync, [&](int descriptor) {
         const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
         if (fs::is_directory(path)) {
             durable.insert(fs::directory_iterator(path), fs::directory_iterator());

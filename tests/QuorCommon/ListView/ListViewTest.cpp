@@ -88,6 +88,13 @@ protected:
         cell->LineCount = 1;
         cell->ItemWidth = 50;
         cell->ItemHeight = 100;
+        MakeList();
+    }
+
+    /// Puts a new list in the place of the test's.
+    void MakeList() {
+        node = SceneObject::Create("List");
+        list = node->AddComponent<GamesList>();
         list->ListViewItem = cell;
         list->Mask = node->AddComponent<Host::RectTransform>();
         list->Mask->Size.y = 350;
@@ -127,8 +134,8 @@ protected:
     }
 
     Ref<Row> cell = SceneObject::CreateTemplate("Cell")->AddComponent<Row>();
-    Ref<SceneObject> node = SceneObject::Create("List");
-    Ref<GamesList> list = node->AddComponent<GamesList>();
+    Ref<SceneObject> node;
+    Ref<GamesList> list;
 };
 
 TEST_F(ListViewTest, RealisesTheCellsThatTouchTheBand) {
@@ -521,6 +528,41 @@ TEST_F(ListViewTest, TheGamesCodeMayShowANewerListWhileACellOrTheBandIsLookedAt)
     list->OnClip = [&] { list->UpdateList(Numbers(0)); };
     list->UpdateList(Numbers(10));
     EXPECT_EQ(list->DataCount(), 0) << "emptied while its band was asked for";
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
+TEST_F(ListViewTest, CellsThatTheGamesCodeShowsWhileANewListIsLaidOutShowThatList) {
+    const auto scroll = [&] { list->SetScrollPercent(0); };
+    const auto turnOffAndOn = [&] {
+        node->SetActive(false);
+        node->SetActive(true);
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a place that scrolls", [&] { list->OnPlace = scroll; }},
+        {"a place that turns the list off and on", [&] { list->OnPlace = turnOffAndOn; }},
+        {"a preparation that turns the list off and on", [&] { list->OnInit = turnOffAndOn; }},
+    };
+    const std::pair<const char*, std::function<void()>> lists[] = {
+        {"after an absent list", [&] { list->UpdateList<int>(nullptr); }},
+        {"after a list of 1", [&] { list->UpdateList(Numbers(1, 50)); }},
+    };
+    // Each road runs the game's code once, before the new list is bound or while its new cells are placed.
+    for (const auto& [road, arm] : roads) {
+        for (const auto& [before, show] : lists) {
+            MakeList();
+            show();
+            arm();
+            list->UpdateList(Numbers(10));
+            RunFrames();
+            EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3)) << road << ' ' << before;
+            for (const auto& row : Instances()) {
+                if (row->Record) {
+                    EXPECT_THAT(row->Owner()->LocalPosition, IsNear(0, -100 * *row->Record, 0))
+                        << road << ' ' << before;
+                }
+            }
+        }
+    }
     EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
 

@@ -169,6 +169,14 @@ TEST_F(StateMachineTest, AStateMayChangeTheListOrDestroyTheMachineWhileItIsTaken
     }
 }
 
+TEST_F(StateMachineTest, TheDefaultStatesNameMayGoWhileTheStatesAreTaken) {
+    auto defaultState = std::make_unique<std::string>("Second");
+    const auto first = std::make_shared<Named>("First");
+    first->OnNamed = [&] { defaultState.reset(); };
+    machine.Init(NamedStates(first), *defaultState);
+    EXPECT_EQ(machine.CurrentStateName(), "Second");
+}
+
 TEST_F(StateMachineTest, AStatesNameMayGiveTheMachineOtherStatesOrDestroyIt) {
     struct Road {
         const char* Name;
