@@ -157,13 +157,19 @@ void ProtectedStorage::SetTogether(const Entries& entries) {
         }
         if (!unfinished) {
             Files::Remove(JournalPath());
-            Files::FlushName(JournalPath());
         }
     } catch (const IoError& failure) {
         unfinished = failure;
     }
     if (unfinished) {
         Log::Warning(Format("Protected entries stay in their journal for now: {0}", *unfinished));
+        return;
+    }
+    // The entries hold their values, so a journal that a loss of power brings back holds the same ones.
+    try {
+        Files::FlushName(JournalPath());
+    } catch (const IoError& failure) {
+        Log::Warning(Format("Protected entries are stored, but their journal may come back: {0}", failure.what()));
     }
 }
 
