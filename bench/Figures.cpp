@@ -68,20 +68,35 @@ double MebibytesInStatus(const std::string& field) {
     return kibibytes / 1024;
 }
 
+enum class Outcome { Met, Missed, NotMeasured };
+
+/// The exit status of a measuring process whose figure misses its target.
+constexpr int MissedStatus = 3;
+
 /// Measures in a new process, so that the heap that one figure leaves behind does not colour the next.
-bool PrintInOwnProcess(const Row& row) {
+Outcome PrintInOwnProcess(const Row& row) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         // A game has threads, and once there has been one the standard library counts references atomically.
         std::thread([] {}).join();
         const double figure = row.Measure();
-        fmt::print("| {:<84} | {:6.2f} | {:7.2f} | {:6} |\n", row.Title, figure, row.Target,
-                   figure <= row.Target ? "met" : "MISSED");
-        std::exit(EXIT_SUCCESS);
+        const bool met = figure <= row.Target;
+        fmt::print("| {:<84} | {:6.2f} | {:7.2f} | {:6} |\n", row.Title, figure, row.Target, met ? "met" : "MISSED");
+        std::exit(met ? EXIT_SUCCESS : MissedStatus);
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return Outcome::NotMeasured;
+    }
+    switch (WEXITSTATUS(status)) {
+        case EXIT_SUCCESS:
+            return Outcome::Met;
+        case MissedStatus:
+            return Outcome::Missed;
+        default:
+            return Outcome::NotMeasured;
+    }
 }
 
 }  // namespace
@@ -118,7 +133,8 @@ double PeakMemoryGrowth(const std::function<void()>& action) {
 
 }  // namespace Bench
 
-/// Prints each figure whose title matches the pattern, if one is given, as a row of a Markdown table.
+/// Prints each figure whose title matches the pattern, if one is given, as a row of a Markdown table. Fails when a
+/// figure misses its target, once every row has been printed.
 int main(int argc, char** argv) {
     constexpr int WrongUse = 2;
     const std::string given = argc > 1 ? argv[1] : "";
@@ -141,10 +157,21 @@ int main(int argc, char** argv) {
 
     Host::Log::SetPrinting(false);
     fmt::print("| {:<84} | figure | at most |        |\n|{:-<86}|-------:|--------:|--------|\n", "what", "");
+    int missed = 0;
     for (const Bench::Row* row : rows) {
-        if (!Bench::PrintInOwnProcess(*row)) {
-            fmt::print(stderr, "Could not measure: {}\n", row->Title);
-            return EXIT_FAILURE;
+        switch (Bench::PrintInOwnProcess(*row)) {
+            case Bench::Outcome::Met:
+                break;
+            case Bench::Outcome::Missed:
+                ++missed;
+                break;
+            case Bench::Outcome::NotMeasured:
+                fmt::print(stderr, "Could not measure: {}\n", row->Title);
+                return EXIT_FAILURE;
         }
+    }
+    if (missed > 0) {
+        fmt::print(stderr, "quor-bench: {} of {} figures missed their targets\n", missed, rows.size());
+        return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <set>
+
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
 
@@ -43,8 +45,12 @@ The exit status is 0 when every step succeeded, 1 when one failed, and 2 for a w
 
 Options Options::Parse(std::span<const char* const> arguments) {
     Options options;
+    std::set<std::string_view> given;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
+        if (!given.insert(option).second) {
+            throw Host::ArgumentError(Host::Format("{0} is given more than once", option));
+        }
         const auto value = [&]() -> std::string {
             if (next == arguments.end() || **next == '\0' || std::string_view(*next).starts_with("--")) {
                 throw Host::ArgumentError(Host::Format("{0} needs a value", option));

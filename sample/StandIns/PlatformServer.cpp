@@ -1,5 +1,7 @@
 #include "StandIns/PlatformServer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,12 @@ constexpr std::string_view ServerList = R"({"retCode":0,"newUser":0,"serverlist"
     {"serverIndex":"1","serverName":"Misty Vale","serverIpPort":"127.0.0.1:7001","serverState":1,"recommend":"1"},
     {"serverIndex":"2","serverName":"Iron Maze","serverIpPort":"127.0.0.1:7002","serverState":1,"recommend":"0"}]})";
 
+// What it tells every area.
+constexpr std::string_view Notices[] = {
+    R"({"noticeCont":"Every level gives double gold this week.","noticeId":2,"noticeTitle":"Gold week"})",
+    R"({"noticeCont":"The servers rest on Tuesday from 06:00 to 08:00.","noticeId":1,"noticeTitle":"Maintenance"})",
+};
+
 constexpr std::string_view AdultAntiInfo = R"({"retCode":0,"fcmStatus":0,"antiInfo":{
     "antiTouristsInfo":{"touristsEnable":1,"isTourists":0},
     "antiUnderageInfo":{"underageEnable":1,"isBindIdCard":1},
@@ -51,6 +59,15 @@ void RequireUser(Host::JsonValue data) {
     RefuseUnless(data["userId"].AsText() == PlatformServer::UserId, UnknownUser);
 }
 
+/// The newest notices, as many as are asked for.
+std::string ListNotices(Host::JsonValue data) {
+    const std::int32_t count = data["noticeNum"].AsInt32();
+    RefuseUnless(count >= 0, BadParameter);
+    const std::vector<std::string_view> listed(
+        std::begin(Notices), std::begin(Notices) + std::min<std::ptrdiff_t>(count, std::ssize(Notices)));
+    return Host::Format(R"({{"retCode":0,"noticeDetail":[{0}]}})", Host::Join(listed, ","));
+}
+
 }  // namespace
 
 PlatformServer::PlatformServer(Options options)
@@ -67,6 +84,14 @@ LoopbackServer::Response PlatformServer::Serve(const LoopbackServer::Request& re
         if (request.Path == "/serverlist") {
             RequireUser(data);
             return {.Body = std::string(ServerList)};
+        }
+        if (request.Path == "/get_user_info") {
+            RequireUser(data);
+            // No slot of the user's data has been written here.
+            return {.Body = Host::Format(R"({{"retCode":0,"dataContent":"","userId":"{0}"}})", UserId)};
+        }
+        if (request.Path == "/get_notice") {
+            return {.Body = ListNotices(data)};
         }
         if (request.Path == "/report/activate" || request.Path == "/loginprocess/report") {
             return {.Body = std::string(Success)};

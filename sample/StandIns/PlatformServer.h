@@ -14,8 +14,9 @@ namespace StandIns {
 
 /// A small platform server of every kind at once, with one client and one adult's account.
 ///
-/// It verifies every signature, and answers the login, the server list, the activation and new-user reports, the
-/// anti-addiction state, order creation and Alipay's unified order. It refuses with the account server's codes.
+/// It verifies every signature, and answers the login, the server list, the user's data (of which no slot has been
+/// written), the notices, the activation and new-user reports, the anti-addiction state, order creation and Alipay's
+/// unified order. It refuses with the account server's codes.
 class PlatformServer {
 public:
     struct Options {

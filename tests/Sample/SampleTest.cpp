@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -15,18 +18,27 @@ using testing::AllOf;
 using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::Not;
+using testing::StartsWith;
 
-/// Runs the launcher as a user does, and gives all that it printed and then "exit" and its status.
-std::string RunSample(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "env -i " + environment + " '" QUOR_SAMPLE "' " + arguments + " 2>&1";
+/// Runs a program of the sample as a user does, and gives all that it printed and then "exit" and its status, or
+/// "signal" and the number of the signal that ended it.
+std::string RunProgram(const std::string& program, const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env -i " + environment + " '" + program + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int c = 0; (c = std::fgetc(pipe)) != EOF;) {
         output += static_cast<char>(c);
     }
     const int status = pclose(pipe);
-    return output + "exit " + std::to_string(WEXITSTATUS(status));
+    return output + (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                         : "exit " + std::to_string(WEXITSTATUS(status)));
+}
+
+/// Runs the launcher.
+std::string RunSample(const std::string& arguments, const std::string& environment = "") {
+    return RunProgram(QUOR_SAMPLE, arguments, environment);
 }
 
 TEST(SampleTest, PatchesOnceAndPlaysTwice) {
@@ -79,10 +91,28 @@ TEST(SampleTest, ExplainsItsCommandLine) {
              {"--fast", "unknown option '--fast'"},
              {"--data-dir --verbose", "--data-dir needs a value"},
              {"--until noon", "--until takes 'version' or 'login', not 'noon'"},
+             {"--until login --until version", "--until is given more than once"},
+             {"--verbose --data-dir a --verbose", "--verbose is given more than once"},
              {"--version-server localhost", "--version-server takes an http:// or https:// address, not 'localhost'"},
              {"--platform-server http://127.0.0.1:1", "--platform-server needs QUOR_CLIENT_ID in the environment"},
          }) {
         EXPECT_EQ(RunSample(arguments), "quor-sample: " + complaint + " (see --help)\nexit 2");
+    }
+}
+
+TEST(SampleTest, ThePlatformServerRunsAProgramAndEndsAsItDid) {
+    const auto run = [](const std::string& arguments) { return RunProgram(QUOR_PLATFORM_SERVER, arguments); };
+    EXPECT_THAT(run("--help"), AllOf(StartsWith("usage: platform-server [PROGRAM [ARGS...]]\n"), EndsWith("exit 0")));
+    // The program gets the address as its last argument, and the secret in its environment.
+    EXPECT_THAT(run(R"(sh -c 'test -n "$QUOR_CLIENT_SECRET" && echo "$0"; exit 3')"),
+                MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+\sexit 3)"));
+    for (const auto& [arguments, output] : std::vector<std::pair<std::string, std::string>>{
+             {"sh -c 'kill -SEGV $$'", "platform-server: sh was ended by signal 11 (Segmentation fault)\nexit 1"},
+             {"sh -c 'kill $$'", "platform-server: sh was ended by signal 15 (Terminated)\nexit 1"},
+             {"./no-such-program", "platform-server: cannot run ./no-such-program\nexit 1"},
+             {"--verbose", "platform-server: unknown option '--verbose' (see --help)\nexit 2"},
+         }) {
+        EXPECT_EQ(run(arguments), output) << arguments;
     }
 }
 

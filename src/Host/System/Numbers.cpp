@@ -43,6 +43,7 @@ std::optional<T> TryParse(std::string_view text) {
                                                                                    : std::nullopt;
 }
 
+template std::optional<std::int8_t> TryParse(std::string_view);
 template std::optional<std::uint8_t> TryParse(std::string_view);
 template std::optional<std::int16_t> TryParse(std::string_view);
 template std::optional<std::uint16_t> TryParse(std::string_view);

@@ -1,5 +1,10 @@
 #include "Host/Engine/LogWindow/LogWindow.h"
 
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "Host/Engine/Gui/Gui.h"
 #include "Host/Engine/LogWindow/CommandRegistry.h"
 #include "Host/Engine/SceneObject.h"
@@ -54,6 +59,42 @@ TEST_F(CommandRegistryTest, ABadLineLogsOneErrorAndRunsNothing) {
     }
     Answer("Give 5");
     EXPECT_THAT(log.Errors(), ElementsAre("Unknown command: Give"));
+}
+
+/// A command that logs the number that it is given.
+template <class T>
+void AddEcho(std::string name) {
+    CommandRegistry::AddCommand(std::move(name), "", +[](T number) { Log::Info(Format("{0}", number)); });
+}
+
+TEST_F(CommandRegistryTest, TakesEachFixedWidthIntegerAsANumberWithinItsRange) {
+    AddEcho<std::int8_t>("i8");
+    AddEcho<std::uint8_t>("u8");
+    AddEcho<std::int16_t>("i16");
+    AddEcho<std::uint16_t>("u16");
+    AddEcho<std::int32_t>("i32");
+    AddEcho<std::uint32_t>("u32");
+    AddEcho<std::int64_t>("i64");
+    AddEcho<std::uint64_t>("u64");
+    for (const auto& [name, least, most, below, above] : {
+             std::tuple{"i8", "-128", "127", "-129", "128"},
+             {"u8", "0", "255", "-1", "256"},
+             {"i16", "-32768", "32767", "-32769", "32768"},
+             {"u16", "0", "65535", "-1", "65536"},
+             {"i32", "-2147483648", "2147483647", "-2147483649", "2147483648"},
+             {"u32", "0", "4294967295", "-1", "4294967296"},
+             {"i64", "-9223372036854775808", "9223372036854775807", "-9223372036854775809", "9223372036854775808"},
+             {"u64", "0", "18446744073709551615", "-1", "18446744073709551616"},
+         }) {
+        const std::string command = name;
+        for (const std::string number : {least, most, "7"}) {
+            EXPECT_EQ(Answer(command + " " + number), number + "\n") << command;
+        }
+        // A byte is a number too, never the code of a character.
+        for (const std::string word : {below, above, "A", "0x7"}) {
+            EXPECT_EQ(Answer(command + " " + word), "Wrong arguments for " + command + "(integer)\n") << command;
+        }
+    }
 }
 
 class LogWindowTest : public Support::EngineTest {

@@ -336,6 +336,34 @@ TEST_F(RequestTest, TheSamplesServerSellsOnlyToItsOwnClientAndAccount) {
     EXPECT_EQ(Finish(PlatformInterface::AliPayUnifiedorder("other")).retCode, 103);
 }
 
+TEST_F(RequestTest, TheSamplesServerGivesTheUsersDataAndAsManyNoticesAsAsked) {
+    const StandIns::PlatformServer platform(
+        {.ClientId = "client-1", .ClientSecret = *PlatformAPISetting::ClientSecret, .Account = "", .Password = ""});
+    PlatformAPISetting::LoginServerInfo->Url = platform.Url();
+    const std::string user(StandIns::PlatformServer::UserId);
+
+    const auto data = Finish(PlatformInterface::GetUserInfo(user, "token-of-" + user, 1));
+    EXPECT_TRUE(PlatformInterface::IsSuccess(data));
+    EXPECT_EQ(data.userId, user);
+    EXPECT_EQ(data.dataContent, "");
+    EXPECT_EQ(Finish(PlatformInterface::GetUserInfo("100002", "token", 1)).retCode, 300);
+
+    const auto titles = [&](std::optional<std::int32_t> count) {
+        const auto notices =
+            Finish(count ? PlatformInterface::GetNotice("1", *count) : PlatformInterface::GetNotice("1"));
+        EXPECT_TRUE(PlatformInterface::IsSuccess(notices)) << notices.retCode;
+        std::vector<std::string> shown;
+        for (const auto& notice : notices.noticeDetail.value_or(std::vector<GetNoticeWire::NoticeInfo>())) {
+            shown.push_back(Host::Format("{0} {1}", notice.noticeId, notice.noticeTitle));
+        }
+        return shown;
+    };
+    EXPECT_THAT(titles({}), ElementsAre("2 Gold week", "1 Maintenance"));
+    EXPECT_THAT(titles(1), ElementsAre("2 Gold week"));
+    EXPECT_THAT(titles(0), IsEmpty());
+    EXPECT_EQ(Finish(PlatformInterface::GetNotice("1", -1)).retCode, 103);
+}
+
 TEST_F(RequestTest, ADescriptionIsReadInTheGamesLanguage) {
     const std::string five = R"(["一","b","c",null,"e"])";
     BasePlatformOutput output;
