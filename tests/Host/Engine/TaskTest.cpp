@@ -149,14 +149,14 @@ TEST_F(TaskTest, AFailureWithoutAnExceptionCanStillBeReported) {
 }
 
 /// Writes down what it works for at its start and after each of its waits: a task, a source and a frame wait.
-Task<> NoteWhatItWorksFor(std::vector<TaskContextValue>& notes, Task<> task, Task<> source) {
-    notes.push_back(TaskContext::Current());
+Task<> NoteWhatItWorksFor(std::vector<TaskContextValue>* notes, Task<> task, Task<> source) {
+    notes->push_back(TaskContext::Current());
     co_await task;
-    notes.push_back(TaskContext::Current());
+    notes->push_back(TaskContext::Current());
     co_await source;
-    notes.push_back(TaskContext::Current());
+    notes->push_back(TaskContext::Current());
     co_await NextFrame();
-    notes.push_back(TaskContext::Current());
+    notes->push_back(TaskContext::Current());
 }
 
 TEST_F(TaskTest, ATaskWorksForWhatItsStarterDidAfterEveryWaitAndItsResumerGetsItsOwnBack) {
@@ -164,7 +164,7 @@ TEST_F(TaskTest, ATaskWorksForWhatItsStarterDidAfterEveryWaitAndItsResumerGetsIt
     const TaskSource<> second;
     std::vector<TaskContextValue> notes;
     const auto task =
-        TaskContext::Run(7, [&] { return NoteWhatItWorksFor(notes, Relay(first.GetTask()), second.GetTask()); });
+        TaskContext::Run(7, [&] { return NoteWhatItWorksFor(&notes, Relay(first.GetTask()), second.GetTask()); });
     EXPECT_EQ(TaskContext::Current(), 0U);
 
     TaskContext::Run(8, [&] {
