@@ -536,11 +536,13 @@ TEST_F(SDKManagerTest, AnInitThatALoginsCodeStartsOutlivesThatLogin) {
         std::function<Task<ChannelResult>()> Init;
         std::string Answer;
         std::string Outcome;
+        UserLoginApproach Choice;
     };
-    const Case cases[] = {{"Firebase's own init, retried", [](SDKManagerTest& test) { test.Start<FirebaseChannel>(); },
-                           [] { return SDKManager::SDKChannel->Init(); }, "SECRET-g", "true:"},
-                          {"the manager's first init", [](SDKManagerTest& test) { test.Install<YsChannel>(); },
-                           SDKManager::Init, "ready", "true:ready"}};
+    const Case cases[] = {
+        {"Firebase's own init, retried", [](SDKManagerTest& test) { test.Start<FirebaseChannel>(); },
+         [] { return SDKManager::SDKChannel->Init(); }, "SECRET-g", "true:", UserLoginApproach::Google},
+        {"the manager's first init", [](SDKManagerTest& test) { test.Install<YsChannel>(); }, SDKManager::Init, "ready",
+         "true:ready", UserLoginApproach::Ysdk_WX}};
     for (const Case& init : cases) {
         SCOPED_TRACE(init.Name);
         Relaunch();
@@ -558,7 +560,7 @@ TEST_F(SDKManagerTest, AnInitThatALoginsCodeStartsOutlivesThatLogin) {
         Send("onInitCallBack", init.Answer);
         ASSERT_TRUE(retried);
         EXPECT_EQ(Outcome(*retried), init.Outcome);
-        player.SetResult(UserLoginApproach::Google);
+        player.SetResult(init.Choice);
         EXPECT_EQ(Outcome(older), "cancelled");
     }
 }
