@@ -16,15 +16,15 @@ Task<ChannelResult> BaseChannel::Init() {
 }
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::Login() {
-    return ChannelLogin::Continue([this](ChannelLogin login) { return LoginFor(login); });
-}
-
-Task<std::shared_ptr<AccountInfo>> BaseChannel::LoginFor(ChannelLogin login) {
-    co_return co_await login.Wait(RunLogin(login));
+    co_return co_await RunLogin(ChannelLogin::Current());
 }
 
 Task<std::shared_ptr<AccountInfo>> BaseChannel::RunLogin(ChannelLogin) {
     return Host::FailedTask<std::shared_ptr<AccountInfo>>(Host::NotImplementedError());
+}
+
+Task<ChannelResult> BaseChannel::_Init(const HostAction& action) {
+    return _initTask.Start(action);
 }
 
 Task<ChannelResult> BaseChannel::_Init(ChannelLogin login, HostAction action) {

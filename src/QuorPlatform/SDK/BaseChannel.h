@@ -21,11 +21,12 @@ namespace QuorPlatform {
 /// a wait holds `shared_from_this()`.
 ///
 /// Of two logins in the game, the newer decides, on whatever adapter each runs. Code runs for the login that started
-/// it (`ChannelLogin`), after every wait. An adapter implements `RunLogin` and waits there only through the login's
-/// own means: `AskForApproach`, the login and init starters, `ChannelLogin::Wait` and what is handed the login. So an
-/// older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over, whatever
-/// it waited for: it calls nothing more, records no choice and gives no account. Every other failure or cancellation
-/// is the login's own, and reaches its caller.
+/// it, after every wait, and a coroutine of an adapter that gives an account takes its caller's login up, or begins
+/// one when its caller runs for none (`ChannelLogin`). An adapter implements `RunLogin` and waits there only through
+/// the login's own means: `AskForApproach`, the login starters, `ChannelLogin::Wait` and what is handed the login. So
+/// an older login that a newer one has overtaken ends with a `Host::CancelledError` as soon as its wait is over,
+/// whatever it waited for: it calls nothing more, records no choice and gives no account. Every other failure or
+/// cancellation is the login's own, and reaches its caller.
 class BaseChannel : public ISDKChannel, public std::enable_shared_from_this<BaseChannel> {
 public:
     /// The game's hook that asks the player how to sign in.
@@ -33,7 +34,7 @@ public:
 
     /// Runs `RunLogin` for the login that its caller runs for: the manager's, or a game's own adapter's that hands its
     /// login on, also after a wait. Called by code that runs for no login, such as the game's frame, it begins a login.
-    /// A game's own adapter may override it instead.
+    /// A game's own adapter overrides it instead, and its `Login()` takes its login up in the same way.
     Task<std::shared_ptr<AccountInfo>> Login() override;
 
     // These raise a `Host::NotImplementedError`.
@@ -71,10 +72,12 @@ protected:
 
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
     //
-    // The init and login starters are a login's: they serve the login that the calling code runs for, or the one given.
-    // Once that login is overtaken, they neither run the action, which would replace the newer login's wait, nor give
-    // the answer. Code that runs for no login is never overtaken.
-    Task<ChannelResult> _Init(const HostAction& action) { return _Init(ChannelLogin::Current(), action); }
+    // An init readies the SDK for every operation, so `_Init(action)` is no login's, whatever code calls it: only a
+    // newer wait for an init answer ends it. The login starters serve a login: `_Login(action)` the one that the
+    // calling code runs for, and the forms that take a login the one given, as for a step of a login that waits for an
+    // init answer, such as starting a bridge. Once that login is overtaken, they neither run the action, which would
+    // replace the newer login's wait, nor give the answer. Code that runs for no login is never overtaken.
+    Task<ChannelResult> _Init(const HostAction& action);
     Task<ChannelResult> _Login(const HostAction& action) { return _Login(ChannelLogin::Current(), action); }
     Task<ChannelResult> _Init(ChannelLogin login, HostAction action);
     Task<ChannelResult> _Login(ChannelLogin login, HostAction action);
@@ -117,8 +120,6 @@ protected:
     std::string areaId;
 
 private:
-    Task<std::shared_ptr<AccountInfo>> LoginFor(ChannelLogin login);
-
     PendingResult<ChannelResult> _initTask;
     PendingResult<ChannelResult> _loginTask;
     PendingResult<bool> _logoutTask;

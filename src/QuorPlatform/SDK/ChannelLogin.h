@@ -3,23 +3,37 @@
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <utility>
 
 #include "Host/Engine/Scheduler.h"
 #include "Host/Engine/Task.h"
 #include "Host/Engine/TaskContext.h"
 #include "Host/System/Errors.h"
+#include "QuorPlatform/Core/AccountInfo.h"
 
 namespace QuorPlatform {
+
+class ISDKChannel;
+class ISDKUserApproach;
 
 /// One login of the game, from the moment that it begins. Logins are counted for the whole game, whatever adapter
 /// runs them: once a newer one has begun, this one is overtaken. The newest decides, and the older one ends with a
 /// `Host::CancelledError` at its next step.
 ///
 /// Code runs for the login that started it: a login goes with the tasks that run for it (`Host::TaskContext`), so
-/// what a login starts, awaits or calls, at any depth and after any wait, finds that very login in `Current`. An
-/// adapter's `Login` or a login path that such code calls continues it, and only code that runs for no login begins
-/// one. Copies are cheap and stand for the same login; a default one is no login and is never overtaken.
+/// what a login starts, awaits or calls, at any depth and after any wait, finds that very login in `Current`.
+///
+/// Where a login is taken up is fixed by the signatures alone: every coroutine of an adapter or of an approach that
+/// gives an account (`Task<std::shared_ptr<AccountInfo>>`), such as `Login()`, a login path or `RunLogin`, also one
+/// that a game writes. Called by code that runs for a login, it continues that login, and when that has been
+/// overtaken by then, its body does not run at all: it calls nothing and ends cancelled at once. Called by code that
+/// runs for no login, such as the game's frame or a button, it begins one. Either way its body runs for that login,
+/// and when the login has been overtaken by the time the body ends, what it gave or raised is not wanted: it ends
+/// cancelled. So a game's own adapter or approach needs to know nothing of how logins are counted.
+///
+/// Copies are cheap and stand for the same login; a default one is no login and is never overtaken.
 class ChannelLogin {
 public:
     ChannelLogin() = default;
@@ -30,13 +44,8 @@ public:
     /// The login that the running code runs for, or no login.
     static ChannelLogin Current();
 
-    /// Calls `path` with the login that the running code runs for, or with a new one, and runs it for that login: how
-    /// an adapter's `Login` or a login path that the game may call itself begins.
-    template <std::invocable<ChannelLogin> Path>
-    static decltype(auto) Continue(Path&& path) {
-        const ChannelLogin login = CurrentOrBegin();
-        return login.Run([&] { return std::forward<Path>(path)(login); });
-    }
+    /// The login that the running code runs for, or a new one when it runs for none: how a login is taken up.
+    static ChannelLogin CurrentOrBegin();
 
     /// Calls `start` for this login: the tasks that begin during the call run for it, after every wait. A default
     /// login runs them for no login.
@@ -67,8 +76,6 @@ public:
 
 private:
     explicit ChannelLogin(std::uint64_t number) : _number(number) {}
-
-    static ChannelLogin CurrentOrBegin();
 
     std::uint64_t _number = 0;
 };
@@ -110,4 +117,59 @@ auto ChannelLogin::Wait(Frames&& wait) const {
     return ChannelLoginAwaiter<Frames&>([&]() -> Frames& { return wait; }, *this);
 }
 
+namespace Detail {
+
+/// Whose coroutines that give an account take a login up.
+template <class T>
+concept LoginOwner = std::derived_from<T, ISDKChannel> || std::derived_from<T, ISDKUserApproach>;
+
+/// The promise of a coroutine that takes a login up. See `ChannelLogin`.
+class LoginPromise : public Host::Detail::PromiseBase<std::shared_ptr<AccountInfo>> {
+public:
+    Host::Task<std::shared_ptr<AccountInfo>> get_return_object() {
+        return Begin(std::coroutine_handle<LoginPromise>::from_promise(*this));
+    }
+
+    /// The body runs for the login from its first step on. An overtaken login does not let it begin.
+    auto initial_suspend() noexcept {
+        struct TakeUp {
+            ChannelLogin Login;
+
+            bool await_ready() const noexcept { return false; }
+
+            // The body may end, and free this awaiter with its frame, before the call returns.
+            void await_suspend(std::coroutine_handle<> body) const {
+                const ChannelLogin login = Login;
+                login.Run([body] { body.resume(); });
+            }
+
+            void await_resume() const { Login.RequireNewest(); }
+        };
+        return TakeUp{_login};
+    }
+
+    void return_value(std::shared_ptr<AccountInfo> account) {
+        _login.RequireNewest();
+        _outcome->Value.emplace(std::move(account));
+    }
+
+    void unhandled_exception() {
+        // What the overtaken login would have got is not wanted, whatever went wrong.
+        _outcome->SetFailure(_login.IsOvertaken()
+                                 ? std::make_exception_ptr(Host::CancelledError("A newer login replaced this one"))
+                                 : std::current_exception());
+    }
+
+private:
+    const ChannelLogin _login = ChannelLogin::CurrentOrBegin();
+};
+
+}  // namespace Detail
 }  // namespace QuorPlatform
+
+/// A coroutine of an adapter or an approach that gives an account takes a login up. It is picked by its signature
+/// alone, the object's type and the result, so that a game's own `Login()` takes its login up as ours do.
+template <QuorPlatform::Detail::LoginOwner Owner, class... Arguments>
+struct std::coroutine_traits<Host::Task<std::shared_ptr<QuorPlatform::AccountInfo>>, Owner&, Arguments...> {
+    using promise_type = QuorPlatform::Detail::LoginPromise;
+};

@@ -9,6 +9,7 @@
 #include "Host/Engine/Task.h"
 #include "QuorPlatform/Core/AccountInfo.h"
 #include "QuorPlatform/Core/ChannelType.h"
+#include "QuorPlatform/SDK/ChannelLogin.h"
 #include "QuorPlatform/SDK/RoleData.h"
 
 namespace QuorPlatform {

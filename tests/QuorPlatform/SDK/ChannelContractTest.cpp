@@ -188,6 +188,40 @@ public:
         return [binding] { binding.SetResult(0); };
     }
 
+    /// Every hook of the game's and the Apple plug-in leave a trace as they run. The plug-in never answers.
+    void TraceHooks() {
+        const auto channel = Channel();
+        channel->WaitUserChoose = [this] {
+            hooks.emplace_back("WaitUserChoose");
+            return Host::CompletedTask(choice);
+        };
+        const auto traced = [this](std::string name) -> VexaLoginForm {
+            return [this, name] {
+                hooks.push_back(name);
+                return Host::CompletedTask(typed);
+            };
+        };
+        if (const auto bridged = std::dynamic_pointer_cast<VexaBridgeChannel>(channel)) {
+            bridged->StartVexaLogin = traced("StartVexaLogin");
+        }
+        if (const auto vexa = std::dynamic_pointer_cast<VexaChannel>(channel)) {
+            vexa->StartVexaGuestLogin = traced("StartVexaGuestLogin");
+        }
+        if (const auto firebase = std::dynamic_pointer_cast<FirebaseChannel>(channel)) {
+            FirebaseGuest(true);
+            firebase->VexaBindGues = [this] {
+                hooks.emplace_back("VexaBindGues");
+                return Host::CompletedTask(0);
+            };
+        }
+        struct TracedPlugIn : Host::ISignInWithApple {
+            Texts* Hooks = nullptr;
+            void Login(Completion) override { Hooks->emplace_back("Sign in with Apple"); }
+            void Update() override {}
+        };
+        Host::InstallService<TracedPlugIn>()->Hooks = &hooks;
+    }
+
     /// Forgets what an earlier race left.
     void BeginRace() {
         Answer({});
@@ -276,15 +310,34 @@ std::vector<Wait> OverseasWaits(std::vector<Wait> waits) {
     return waits;
 }
 
-/// A login path that the game may call by itself, which begins a login of its own.
+/// A login path that the game may call by itself, which begins a login of its own, or continues the one that its
+/// caller runs for.
 struct Path {
     std::string Name;
-    void (*Begin)();
+    Task<std::shared_ptr<AccountInfo>> (*Begin)();
 };
 
 template <class Adapter, auto Method>
 Path PathOf(std::string name) {
-    return {std::move(name), [] { (*RacingLogins::Channel<Adapter>().*Method)(); }};
+    return {std::move(name), [] { return (*RacingLogins::Channel<Adapter>().*Method)(); }};
+}
+
+/// Vexa, as a game's own adapter that makes the publisher's approaches itself and lends them its starters.
+struct LendingVexa : VexaChannel {
+    std::shared_ptr<BaseUserApproach> kept;
+
+    Task<std::shared_ptr<AccountInfo>> LogInThrough(UserLoginApproach approach) {
+        kept = BaseUserApproach::GetApproch(
+            shared_from_this(), approach, [this](const HostAction& action) { return _Init(action); },
+            [this](const HostAction& action) { return _Login(action); },
+            [this](const HostAction& action) { return _Logout(action); });
+        return kept->Login();
+    }
+};
+
+template <UserLoginApproach Kind>
+Path ApproachOf(std::string name) {
+    return {std::move(name), [] { return RacingLogins::Channel<LendingVexa>()->LogInThrough(Kind); }};
 }
 
 std::vector<Path> OverseasPaths() {
@@ -439,7 +492,7 @@ Contract Vexa() {
         .Name = "Vexa",
         .Install =
             [](SDKTest& test) {
-                test.Install<VexaChannel>();
+                test.Install<LendingVexa>();
                 AgreeingBridges(test);
             },
         .Chooses = true,
@@ -482,7 +535,12 @@ Contract Vexa() {
                                }},
                               {"Apple", Approach::AppleSign, [](RacingLogins& test) { return test.HoldApple(); }}});
                 return waits;
-            }()};
+            }(),
+        .Paths = {ApproachOf<Approach::WeChat>("the WeChat approach"),
+                  ApproachOf<Approach::aliPay>("the Alipay approach"),
+                  ApproachOf<Approach::AppleSign>("the Sign in with Apple approach"),
+                  ApproachOf<Approach::VexaAccount>("the account approach"),
+                  ApproachOf<Approach::VexaGuest>("the guest approach")}};
 }
 
 Contract Aligames() {
@@ -1133,7 +1191,7 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
 // gives way to.
 TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin) {
     std::vector<Path> paths = contract.Paths;
-    paths.push_back({"the adapter's own Login", [] { RacingLogins::Channel()->Login(); }});
+    paths.push_back({"the adapter's own Login", [] { return RacingLogins::Channel()->Login(); }});
     for (const Path& path : paths) {
         SCOPED_TRACE(path.Name);
         Reach(Stage::Initialised);
@@ -1155,6 +1213,62 @@ TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin)
         EXPECT_EQ(SignedIn(), "none");
         EXPECT_FALSE(SDKManager::isWaitLogin) << "the manager's wait is over";
     }
+}
+
+// Code that runs for a login that a newer one has overtaken by then, such as a game's own adapter after a wait of its
+// own, hands it on: to the adapter's `Login`, to a login path or to an approach. It calls nothing there, not even what
+// would end the newer login's wait, and ends at once.
+TEST_P(ChannelContractTest, AnOvertakenLoginThatItsCodeHandsOnCallsNothingMore) {
+    std::vector<Path> paths = contract.Paths;
+    paths.push_back({"the adapter's own Login", [] { return RacingLogins::Channel()->Login(); }});
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.Name);
+        Reach(Stage::Initialised);
+        BeginRace();
+        TraceHooks();
+        Answer({{AlipayAuthorisationPath, {AlipayAuthorisation}}, {"/account/login", {AcceptedLogin}}});
+        const ChannelLogin overtaken = ChannelLogin::Begin();
+        const auto newer = SDKManager::Login();
+        EXPECT_EQ(Settle(), contract.Login.Calls);
+        Traces();
+
+        const auto handedOn = overtaken.Run(path.Begin);
+        EXPECT_EQ(Outcome(handedOn), "cancelled");
+        AwaitThePlatform();
+        EXPECT_EQ(Traces(), "");
+        Reply(contract.Login, contract.Login.Rows.front());
+        Settle();
+        EXPECT_EQ(Outcome(newer), "done");
+        EXPECT_EQ(SignedIn(), contract.Login.Rows.front().Outcome);
+    }
+}
+
+// An init is no login's, so one that the game starts from the hook of a login outlives that login.
+TEST_P(ChannelContractTest, AnInitThatALoginsHookStartsOutlivesThatLogin) {
+    if (!contract.Chooses) {
+        return;
+    }
+    Reach(Stage::Initialised);
+    std::optional<Task<ChannelResult>> init;
+    const Host::TaskSource<Approach> player;
+    Channel()->WaitUserChoose = [&] {
+        if (!init) {
+            init = SDKManager::SDKChannel->Init();
+        }
+        return player.GetTask();
+    };
+    const auto older = SDKManager::Login();
+    EXPECT_EQ(Settle(), contract.Init.Calls);
+    const auto newer = SDKManager::Login();
+    EXPECT_EQ(Settle(), "");
+
+    Reply(contract.Init, contract.Init.Rows.front());
+    Settle();
+    ASSERT_TRUE(init);
+    EXPECT_EQ(Outcome(*init), contract.Init.Rows.front().Outcome);
+    player.SetResult(contract.Choice);
+    Settle();
+    EXPECT_EQ(Outcome(older), "cancelled");
 }
 
 // The newer login begins inside the game's hook, which then gives the older login its choice.

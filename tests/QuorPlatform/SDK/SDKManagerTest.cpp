@@ -9,7 +9,9 @@
 #include "QuorPlatform/SDK/Approaches/BaseUserApproach.h"
 #include "QuorPlatform/SDK/Channels/DownjoyChannel.h"
 #include "QuorPlatform/SDK/Channels/FirebaseChannel.h"
+#include "QuorPlatform/SDK/Channels/HykbChannel.h"
 #include "QuorPlatform/SDK/Channels/MgtvChannel.h"
+#include "QuorPlatform/SDK/Channels/PlayfabChannel.h"
 #include "QuorPlatform/SDK/Channels/TaptapChannel.h"
 #include "QuorPlatform/SDK/Channels/U8Channel.h"
 #include "QuorPlatform/SDK/Channels/VexaChannel.h"
@@ -98,6 +100,16 @@ Task<std::shared_ptr<AccountInfo>> GameChannel::Login() {
     }
     co_return co_await _approach->Login();
 }
+
+/// A game's own adapter that asks its SDK itself, once its player has chosen.
+struct DirectChannel : GameChannel {
+    Task<std::shared_ptr<AccountInfo>> Login() override {
+        const auto self = shared_from_this();
+        co_await WaitUserChoose();
+        const auto answer = co_await _Login([] { Host::Android::CallStatic("game.Sdk", "login", {}); });
+        co_return std::make_shared<AccountInfo>(AccountInfo{.Token = answer.Message, .UserId = "d1"});
+    }
+};
 
 using SDKManagerTest = SDKTest;
 
@@ -354,14 +366,6 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheir
 
 // The game's adapters await their hook themselves, not knowing how logins are counted: the base's starters know.
 TEST_F(SDKManagerTest, AGamesOwnAdapterWhoseLoginIsOvertakenWhileItsPlayerChoosesCallsNothingMore) {
-    struct DirectChannel : GameChannel {
-        Task<std::shared_ptr<AccountInfo>> Login() override {
-            const auto self = shared_from_this();
-            co_await WaitUserChoose();
-            const auto answer = co_await _Login([] { Host::Android::CallStatic("game.Sdk", "login", {}); });
-            co_return std::make_shared<AccountInfo>(AccountInfo{.Token = answer.Message, .UserId = "d1"});
-        }
-    };
     const std::tuple<std::string, std::function<std::shared_ptr<BaseChannel>()>, std::string, std::string> adapters[] =
         {{"through an approach", [this] { return Start<GameChannel>(); }, "game.Sdk.init(); game.Sdk.login()",
           "g1/SECRET-new"},
@@ -398,6 +402,20 @@ struct GoogleFirst : FirebaseChannel {
 
 struct QQFirst : YsChannel {
     Task<std::shared_ptr<AccountInfo>> Login() override { return DoQQLogin(); }
+};
+
+/// The game's adapters whose players always sign in with a platform account or as a guest.
+struct FirebaseGuestFirst : FirebaseChannel {
+    Task<std::shared_ptr<AccountInfo>> Login() override { return DoVexaGuestLogin(); }
+};
+
+struct U8AccountFirst : U8Channel {
+    Task<std::shared_ptr<AccountInfo>> Login() override { return DoVexaGuestLogin(); }
+};
+
+struct HykbAccountFirst : HykbChannel {
+    HykbAccountFirst() : HykbChannel("7") {}
+    Task<std::shared_ptr<AccountInfo>> Login() override { return DoVexaGuestLogin(); }
 };
 
 struct AgreedU8 : U8Channel {
@@ -439,7 +457,7 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterThatHandsItsLoginOnSignsThePlayerIn) {
         std::function<void(SDKManagerTest&)> Install;
         std::function<void(SDKManagerTest&)> Agree;  // What the game does while the login waits.
         std::string Calls;
-        std::string Message;
+        std::string Message;  // None when the login needs nothing of the phone.
         std::string Answer;
         std::string Account;
     };
@@ -456,10 +474,25 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterThatHandsItsLoginOnSignsThePlayerIn) {
          [](SDKManagerTest&) { std::static_pointer_cast<AgreedU8>(SDKManager::SDKChannel)->agreement.SetResult(); },
          "Login()", "LoginCallback", "SECRET|u1", "u1/SECRET"},
         {"a wrapper after a frame", [](SDKManagerTest& test) { test.Start<Wrapper>(); }, nullptr, "activity.doLogin()",
-         "LoginCallback", "d1|b|c|SECRET-d", "d1/SECRET-d"}};
+         "LoginCallback", "d1|b|c|SECRET-d", "d1/SECRET-d"},
+        {"Firebase's guest login path",
+         [](SDKManagerTest& test) {
+             const auto channel = test.Start<FirebaseGuestFirst>();
+             channel->VexaBindGues = [] { return Host::CompletedTask(0); };
+             channel->OutAction = [](const Login::Output&) {};
+             FirebaseChannel::SetVexaGuestAccount("GUEST_1");
+             FirebaseChannel::SetVexaGuestPass("SECRET-g");
+         },
+         nullptr, "", "", "", "p7/SECRET-p account=GUEST_1 password=SECRET-g phone=138 idCard=110 name=Ann certified"},
+        {"U8's platform account path", [](SDKManagerTest& test) { test.Start<U8AccountFirst>(); }, nullptr,
+         R"(CallSpecialFunc(phone_login_result, gameUid="p7", phoneNum="138"))", "LoginCallback", "SECRET|u1",
+         "u1/SECRET"},
+        {"4399 Kuaibao's platform account path", [](SDKManagerTest& test) { test.Start<HykbAccountFirst>(); }, nullptr,
+         "", "", "", "p7/SECRET-p account=ann password=SECRET-pass phone=138 idCard=110 name=Ann certified"}};
     for (const Case& adapter : cases) {
         SCOPED_TRACE(adapter.Name);
         Relaunch();
+        Answer({{"/account/login", {AcceptedLogin}}});
         adapter.Install(*this);
         TakeCalls();
         const auto login = SDKManager::Login();
@@ -468,8 +501,16 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterThatHandsItsLoginOnSignsThePlayerIn) {
             adapter.Agree(*this);
             RunFrames();
         }
-        EXPECT_EQ(Host::Join(TakeCalls(), "; "), adapter.Calls);
-        Send(adapter.Message, adapter.Answer);
+        if (!adapter.Message.empty()) {
+            Texts calls;
+            RunUntil([&] {
+                std::ranges::move(TakeCalls(), std::back_inserter(calls));
+                return !calls.empty();
+            });
+            EXPECT_EQ(Host::Join(calls, "; "), adapter.Calls);
+            Send(adapter.Message, adapter.Answer);
+        }
+        RunUntil([&] { return login.IsDone(); });
         EXPECT_EQ(Outcome(login), "done");
         EXPECT_EQ(SignedIn(), adapter.Account);
         EXPECT_FALSE(SDKManager::isWaitLogin);
@@ -525,6 +566,125 @@ TEST_F(SDKManagerTest, AnApproachThatTheGamesAdapterKeepsServesEveryLogin) {
             Finish(SDKManager::Logout());
         }
         EXPECT_EQ(channel->made, 1);
+    }
+}
+
+// The game calls its own adapter from a button, which begins a login there like any of ours: of that login and the
+// manager's, the newer decides, whichever it is and in whatever order their players choose.
+TEST_F(SDKManagerTest, AGamesOwnAdapterThatTheGameCallsBeginsALogin) {
+    const std::tuple<std::string, std::function<std::shared_ptr<BaseChannel>()>, std::string, std::string> adapters[] =
+        {{"through an approach", [this] { return Start<GameChannel>(); }, "game.Sdk.init(); game.Sdk.login()",
+          "g1/SECRET-new"},
+         {"by itself", [this] { return Start<DirectChannel>(); }, "game.Sdk.login()", "d1/SECRET-new"}};
+    for (const auto& [name, start, calls, account] : adapters) {
+        for (const bool isTheButtonNewer : {true, false}) {
+            SCOPED_TRACE(name + (isTheButtonNewer ? ", the button's login newer" : ", the manager's login newer"));
+            Relaunch();
+            const auto channel = start();
+            android->Answer("init", "onInitCallBack", "0");
+            choice = UserLoginApproach::Taptap;
+            std::vector<Host::TaskSource<UserLoginApproach>> players;
+            channel->WaitUserChoose = [&] { return players.emplace_back().GetTask(); };
+            std::optional<Task<>> managers;
+            std::optional<Task<std::shared_ptr<AccountInfo>>> buttons;
+            if (isTheButtonNewer) {
+                managers = SDKManager::Login();
+            }
+            buttons = channel->Login();
+            if (!isTheButtonNewer) {
+                managers = SDKManager::Login();
+            }
+            RunFrames(2);
+            ASSERT_EQ(players.size(), 2U);
+
+            players[1].SetResult(choice);
+            RunFrames(2);
+            EXPECT_EQ(Host::Join(TakeCalls(), "; "), calls);
+            players[0].SetResult(choice);
+            RunFrames(2);
+            EXPECT_THAT(TakeCalls(), IsEmpty()) << "the older login asked the SDK";
+            EXPECT_EQ(isTheButtonNewer ? Outcome(*managers) : Outcome(*buttons), "cancelled");
+
+            Send("LoginCallback", "SECRET-new");
+            if (isTheButtonNewer) {
+                EXPECT_EQ(Outcome(*buttons), account);
+                EXPECT_EQ(SignedIn(), "none");
+            } else {
+                EXPECT_EQ(Outcome(*managers), "done");
+                EXPECT_EQ(SignedIn(), account);
+            }
+            EXPECT_FALSE(SDKManager::isWaitLogin);
+        }
+    }
+}
+
+// Whatever the adapter's login gives once a newer login has begun, the older ends cancelled, and quietly: it neither
+// signs the player in nor fails its caller. The older is the manager's, on an adapter whose `Login` hands over a task,
+// or the game's call of an adapter whose `Login` awaits a dialog of its own.
+TEST_F(SDKManagerTest, AnOvertakenLoginEndsCancelledWhateverItsAdapterGivesThen) {
+    struct Promising : HastyChannel {
+        std::vector<Host::TaskSource<std::shared_ptr<AccountInfo>>> logins;
+        bool awaitsItsDialog = false;
+
+        Task<std::shared_ptr<AccountInfo>> Login() override {
+            const auto login = logins.emplace_back().GetTask();
+            return awaitsItsDialog ? AfterTheDialog(login) : login;
+        }
+        Task<std::shared_ptr<AccountInfo>> AfterTheDialog(Task<std::shared_ptr<AccountInfo>> dialog) {
+            co_return co_await dialog;
+        }
+    };
+    const auto account = std::make_shared<AccountInfo>(AccountInfo{.Token = "SECRET", .UserId = "u1"});
+    const std::function<void(const Host::TaskSource<std::shared_ptr<AccountInfo>>&)> ends[] = {
+        [](const auto& login) { login.SetFailure(std::make_exception_ptr(Host::IoError("The SDK is gone"))); },
+        [&](const auto& login) { login.SetResult(account); }};
+    for (const bool isTheGamesCall : {false, true}) {
+        for (const auto& end : ends) {
+            SCOPED_TRACE(isTheGamesCall ? "the game's call" : "the manager's login");
+            Relaunch();
+            const auto channel = Start<Promising>();
+            channel->awaitsItsDialog = isTheGamesCall;
+            std::optional<Task<>> managers;
+            std::optional<Task<std::shared_ptr<AccountInfo>>> games;
+            if (isTheGamesCall) {
+                games = channel->Login();
+            } else {
+                managers = SDKManager::Login();
+            }
+            const auto newer = SDKManager::Login();
+            end(channel->logins.at(0));
+            EXPECT_EQ(isTheGamesCall ? Outcome(*games) : Outcome(*managers), "cancelled");
+            EXPECT_EQ(SignedIn(), "none");
+            channel->logins.at(1).SetResult(account);
+            EXPECT_EQ(Outcome(newer), "done");
+        }
+    }
+}
+
+// The plug-in's answer that the game hands over goes to the newest sign-in, also once an overtaken login has asked.
+TEST_F(SDKManagerTest, AnOvertakenLoginLeavesTheNewerSignInWithAppleItsAnswer) {
+    struct SilentPlugIn : Host::ISignInWithApple {
+        void Login(Completion) override {}
+        void Update() override {}
+    };
+    const std::pair<std::string, std::function<std::shared_ptr<OverseasChannel>()>> adapters[] = {
+        {"Firebase", [this] { return Start<FirebaseChannel>(); }},
+        {"PlayFab", [this] { return Start<PlayfabChannel>(); }}};
+    for (const auto& [name, start] : adapters) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Host::InstallService<SilentPlugIn>();
+        const auto channel = start();
+        choice = UserLoginApproach::AppleSign;
+        const ChannelLogin overtaken = ChannelLogin::Begin();
+        const auto newer = SDKManager::Login();
+        RunFrames(2);
+        const auto late = overtaken.Run([&] { return channel->DoSignInWithApple(); });
+        EXPECT_EQ(Outcome(late), "cancelled");
+        channel->SignInWithAppleComplet(apple->Answer);
+        RunUntil([&] { return newer.IsDone(); });
+        EXPECT_EQ(Outcome(newer), "done");
+        EXPECT_NE(SignedIn(), "none");
     }
 }
 

@@ -23,9 +23,11 @@ public:
     void OnLoginCallback(const std::string& ret) override;
     void OnLogoutCallback(const std::string& ret) override;
 
-    /// The login with a platform account, as a login of its own. It needs both of the account form's hooks.
+    /// The login with a platform account, which the game may also call by itself. Called by code that runs for a
+    /// login, it continues that login; called by code that runs for none, it begins one. It needs both of the account
+    /// form's hooks.
     Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWithPlatformAccount(login); });
+        co_return co_await LogInWithPlatformAccount(ChannelLogin::Current());
     }
 
 protected:

@@ -25,18 +25,12 @@ public:
     // The login paths, which the game may also call by itself. Called by code that runs for a login, they continue it;
     // called by code that runs for none, each begins a login of its own. Those of Facebook and Game Center give no
     // account.
-    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return GoogleLogin(login); });
-    }
-    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return AppleLogin(login); });
-    }
-    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return GuestLogin(login); });
-    }
+    Task<std::shared_ptr<AccountInfo>> DoGoogleLogin() { co_return co_await GoogleLogin(ChannelLogin::Current()); }
+    Task<std::shared_ptr<AccountInfo>> DoSignInWithApple() { co_return co_await AppleLogin(ChannelLogin::Current()); }
+    Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() { co_return co_await GuestLogin(ChannelLogin::Current()); }
     Task<std::shared_ptr<AccountInfo>> DoFacebookLogin();
     Task<std::shared_ptr<AccountInfo>> DoGameCenterLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return GameCenterLogin(login); });
+        co_return co_await GameCenterLogin(ChannelLogin::Current());
     }
 
     /// For the game to call, at start-up or from `NeedGameCenterAction`. The newest authentication decides: each of

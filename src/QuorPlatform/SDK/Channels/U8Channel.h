@@ -30,9 +30,10 @@ public:
     void SubmitSDKData(const std::optional<CommonSDKSubmitData>& data) override;
     void CreateRole(const std::optional<CommonSDKSubmitData>& data) override;
 
-    /// The login with a platform account, as a login of its own.
+    /// The login with a platform account, which the game may also call by itself. Called by code that runs for a
+    /// login, it continues that login; called by code that runs for none, it begins one.
     Task<std::shared_ptr<AccountInfo>> DoVexaGuestLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWithPlatformAccount(login); });
+        co_return co_await LogInWithPlatformAccount(ChannelLogin::Current());
     }
 
     /// Installs the account that the SDK has switched to, and tells the game.

@@ -27,12 +27,11 @@ public:
     void OnLoginCallback(const std::string& ret) override;
     void OnPayCallback(const std::string& ret) override;
 
-    // The two login paths, for the game to call by itself. Each is a login of its own.
-    Task<std::shared_ptr<AccountInfo>> DoQQLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWith(login, "LoginQQ"); });
-    }
+    // The two login paths, which the game may also call by itself. Called by code that runs for a login, each
+    // continues that login; called by code that runs for none, each begins one.
+    Task<std::shared_ptr<AccountInfo>> DoQQLogin() { co_return co_await LogInWith(ChannelLogin::Current(), "LoginQQ"); }
     Task<std::shared_ptr<AccountInfo>> DoWeChatLogin() {
-        return ChannelLogin::Continue([this](ChannelLogin login) { return LogInWith(login, "LoginWX"); });
+        co_return co_await LogInWith(ChannelLogin::Current(), "LoginWX");
     }
 
     /// The SDK's extra messages.
