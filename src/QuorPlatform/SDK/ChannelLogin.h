@@ -155,9 +155,12 @@ public:
 
     void unhandled_exception() {
         // What the overtaken login would have got is not wanted, whatever went wrong.
-        _outcome->SetFailure(_login.IsOvertaken()
-                                 ? std::make_exception_ptr(Host::CancelledError("A newer login replaced this one"))
-                                 : std::current_exception());
+        try {
+            _login.RequireNewest();
+            throw;
+        } catch (...) {
+            _outcome->SetFailure(std::current_exception());
+        }
     }
 
 private:
