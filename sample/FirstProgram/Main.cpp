@@ -13,6 +13,7 @@
 
 #include "Host/System/Bytes.h"
 #include "Host/System/Cipher.h"
+#include "Host/System/Format.h"
 #include "StandIns/PlatformServer.h"
 
 namespace {
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
     if (argc >= 2 && argv[1][0] == '-') {
         const std::string_view option = argv[1];
         if (option == "--help" || option == "-h") {
+            if (argc > 2) {
+                const std::vector<std::string_view> rest(argv + 2, argv + argc);
+                std::cerr << "platform-server: " << option << " takes no arguments, not '" << Host::Join(rest, " ")
+                          << "'\n";
+                return 2;
+            }
             std::cout << Usage;
             return EXIT_SUCCESS;
         }

@@ -111,6 +111,7 @@ TEST(SampleTest, ThePlatformServerRunsAProgramAndEndsAsItDid) {
              {"sh -c 'kill $$'", "platform-server: sh was ended by signal 15 (Terminated)\nexit 1"},
              {"./no-such-program", "platform-server: cannot run ./no-such-program\nexit 1"},
              {"--verbose", "platform-server: unknown option '--verbose' (see --help)\nexit 2"},
+             {"--help extra words", "platform-server: --help takes no arguments, not 'extra words'\nexit 2"},
          }) {
         EXPECT_EQ(run(arguments), output) << arguments;
     }

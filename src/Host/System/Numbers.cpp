@@ -32,7 +32,7 @@ bool Read(const char* begin, const char* end, T& value) {
 
 }  // namespace
 
-template <class T>
+template <ParsableNumber T>
 std::optional<T> TryParse(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {

@@ -15,16 +15,29 @@
 
 namespace Host {
 
+/// What a parameter of a command may be, once its reference and `const` are taken away.
+template <class T>
+concept CommandParameter = std::same_as<T, std::string> || std::same_as<T, bool> || ParsableNumber<T>;
+
 /// A function that a command line can call. Its parameters are `std::string`, `bool`, fixed-width integers, `float` or
 /// `double`. Its result is ignored.
 class CommandMethod {
 public:
     template <class Result, class... Parameter>
+        requires(CommandParameter<std::decay_t<Parameter>> && ...)
     CommandMethod(Result (*function)(Parameter...))
         : _signature(Join(std::initializer_list<std::string_view>{KindOf<std::decay_t<Parameter>>()...}, ", ")),
           _tryCall([function](std::span<const std::string> words) {
               return TryCallWith(function, words, std::index_sequence_for<Parameter...>());
           }) {}
+
+    /// Any other function does not compile, and the message says why.
+    template <class Result, class... Parameter>
+    CommandMethod(Result (*)(Parameter...)) {
+        static_assert((CommandParameter<std::decay_t<Parameter>> && ...),
+                      "A command's parameters are std::string, bool, fixed-width integers (std::int8_t to "
+                      "std::int64_t, std::uint8_t to std::uint64_t), float or double");
+    }
 
     /// The kinds of its parameters, such as "text, integer".
     const std::string& Signature() const { return _signature; }
