@@ -4,6 +4,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Text.h"
 #include "QuorCommon/Net/WebUtils.h"
 #include "QuorCommon/Utils/CommonUtils.h"
@@ -22,7 +23,7 @@ Task<std::string> GetOverrideAddress(VersionScreen screen) {
             break;
         }
         const std::string typed = url.value_or("");
-        Host::Log::Info("GetOverridePkgUrl: " + typed);
+        Host::Log::Info("GetOverridePkgUrl: " + Host::MaskSecrets(typed));
         // Typed by hand, it is read as the published address file is: a blank one is an empty one.
         if (const std::string_view address = Host::TrimPublished(typed); !address.empty()) {
             co_return std::string(address);
@@ -42,7 +43,7 @@ Task<std::string> GetPackageAddress(std::string channelTag, VersionScreen screen
             const std::string fileUrl = VersionFlow::GetPackageFileUrl(*config, channelTag);
             Host::Log::Info("get pkgUrl: " + fileUrl);
             const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(fileUrl));
-            Host::Log::Info("remote pkgUrl:" + text);
+            Host::Log::Info("remote pkgUrl:" + Host::MaskSecrets(text));
             address = Host::TrimPublished(text);
         }
         co_return address;
@@ -60,12 +61,12 @@ Task<> ForceUpdate(VersionObject newest, std::string channelTag, VersionScreen s
         co_return;
     }
     const std::string address = co_await GetPackageAddress(channelTag, screen);
-    Host::Log::Info("url:" + address);
+    Host::Log::Info("url:" + Host::MaskSecrets(address));
     if (address.empty()) {
         Host::Application::Quit();
         co_return;
     }
-    Host::Log::Info("Opening " + address);
+    Host::Log::Info("Opening " + Host::MaskSecrets(address));
     Host::Application::OpenUrl(address);
 }
 

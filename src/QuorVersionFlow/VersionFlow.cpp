@@ -8,6 +8,7 @@
 #include "Host/System/DateTime.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Text.h"
 #include "QuorCommon/Net/WebUtils.h"
 #include "QuorCommon/Utils/CommonUtils.h"
@@ -39,7 +40,7 @@ Task<std::optional<VersionObject>> FetchNewestVersion() {
                                                           : VersionFlow::GetVersionFileUrl(*config);
     Host::Log::Info("fetch version: " + url);
     const std::string text = CommonUtils::ToText(co_await WebUtils::DownloadFromUrl(url));
-    Host::Log::Info("remote version:" + text);
+    Host::Log::Info("remote version:" + Host::MaskSecrets(text));
 
     // In the form that the patch list's version is read in too, since each address and comparison is made of it.
     std::optional<VersionObject> version;

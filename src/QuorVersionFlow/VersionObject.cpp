@@ -6,6 +6,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
 #include "Host/System/Text.h"
 
@@ -17,7 +18,7 @@ VersionObject::VersionObject(std::string versionStr) : _versionStr(std::move(ver
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const auto number = i < pieces.size() ? Host::TryParse<std::int32_t>(pieces[i]) : std::nullopt;
         if (!number) {
-            Host::Log::Error(Host::Format("VersionDefine:: {0} parse failed", _versionStr));
+            Host::Log::Error(Host::Format("VersionDefine:: {0} parse failed", Host::MaskSecrets(_versionStr)));
             throw Host::FormatError("A version must be four integers joined by dots");
         }
         *codes[i] = *number;

@@ -1,6 +1,7 @@
 #include "FlowTest.h"
 #include "Host/System/DateTime.h"
 #include "Support/Outage.h"
+#include "Support/SecretSpellings.h"
 
 namespace QuorCommon {
 namespace {
@@ -310,6 +311,48 @@ TEST_F(ForcedUpdateTest, ACustomUpdateLeavesNothingToDo) {
     RunFrames(10);
     EXPECT_FALSE(start.IsDone() || Host::Application::IsQuitRequested());
     EXPECT_THAT(Host::Application::OpenedUrls(), IsEmpty());
+}
+
+TEST_F(ForcedUpdateTest, EveryLineThatQuotesAServersOrAnSdksTextHidesItsSecrets) {
+    struct Road {
+        std::string Name;
+        std::vector<std::string> Lines;  ///< What the lines that quote the text hold besides it.
+        std::function<void(const std::string& text)> Walk;
+    };
+    const Road roads[] = {
+        {"the newest version",
+         {"remote version:", "VersionDefine:: "},
+         [&](const std::string& text) {
+             server.Put("version.txt", text);
+             Relaunch();
+             EXPECT_FALSE(Finish(Start()));
+         }},
+        {"the store's address",
+         {"remote pkgUrl:", "url:", "Opening "},
+         [&](const std::string& text) {
+             server.Put("version.txt", "1.3.0.0");
+             server.Put("shop/store.txt", text);
+             EXPECT_EQ(Outcome(), text);
+         }},
+        {"the SDK's address",
+         {"GetOverridePkgUrl: ", "url:", "Opening "},
+         [&](const std::string& text) {
+             server.Put("version.txt", "1.3.0.0");
+             VersionFlow::OnGetOverridePkgUrlFunc = [text] { return Override{true, text}; };
+             EXPECT_EQ(Outcome(), text);
+         }},
+    };
+    for (const Road& road : roads) {
+        for (const std::string_view spelling : Support::SecretSpellings) {
+            const std::string text(spelling);
+            SCOPED_TRACE(road.Name + " quoting " + text);
+            road.Walk(text);
+            for (const std::string& line : road.Lines) {
+                EXPECT_THAT(log.All(), testing::HasSubstr(line));
+            }
+            EXPECT_THAT(log.All(), testing::Not(testing::HasSubstr("SECRET")));
+        }
+    }
 }
 
 TEST_F(VersionFlowTest, TheDefaultTranslatorNeverFails) {

@@ -24,6 +24,9 @@ struct DiskSteps {
     /// "sync" or "rename", once a step has failed.
     static std::string Failed;
 
+    /// Whether the step that is taken next fails, as `OnSync` may want to know of the sync that it hears.
+    static bool FailsNext() { return Failing == Taken + 1; }
+
     /// Fails the step that is taken `step` steps from now, counted from 1, unless the result has gone by then.
     [[nodiscard]] static ScopedValue<int> FailIn(int step) {
         Failed.clear();

@@ -66,18 +66,42 @@ Journal ParseJournal(std::string_view text) {
     return journal;
 }
 
-/// Made when it is missing or damaged. The entries of a lost key read as damaged, so a new key that may not outlast a
-/// loss of power raises, though it is in place: nothing is sealed with it before it is sure to last.
+fs::path KeyPath() {
+    return Folder() / "key";
+}
+
+/// Whether this run knows the installation key to outlast a loss of power. One that an earlier run left may not: that
+/// run may have stopped at a failure to make it sure.
+struct KeyDurability {
+    bool IsSure = false;
+};
+
+/// Made when it is missing or damaged. A new key that may not outlast a loss of power raises, though it is in place.
 Bytes InstallationKey() {
-    const fs::path path = Folder() / "key";
+    const fs::path path = KeyPath();
     Bytes key = Files::Exists(path) ? Files::ReadBytes(path) : Bytes();
     if (key.size() != KeySize) {
+        bool& isSure = EngineState<KeyDurability>().IsSure;
+        isSure = false;
         key = Cipher::RandomBytes(KeySize);
         Files::CreateFolder(Folder());
         Files::FlushName(Folder());
         if (auto unsure = Files::WriteAtomically(path, key, Files::Access::OwnerOnly)) {
             throw *std::move(unsure);
         }
+        isSure = true;
+    }
+    return key;
+}
+
+/// The entries of a lost key read as damaged, so nothing is sealed with the key before it is sure to last: a key that
+/// cannot be made sure raises, and is tried again by the next call.
+Bytes SealingKey() {
+    Bytes key = InstallationKey();
+    if (bool& isSure = EngineState<KeyDurability>().IsSure; !isSure) {
+        Files::FlushName(Folder());
+        Files::FlushName(KeyPath());
+        isSure = true;
     }
     return key;
 }
@@ -127,7 +151,7 @@ void ProtectedStorage::Set(const std::string& name, const std::string& value) {
 }
 
 void ProtectedStorage::SetTogether(const Entries& entries) {
-    const Bytes key = InstallationKey();
+    const Bytes key = SealingKey();
     const bool journalled = Files::Exists(JournalPath());
     if (!journalled && entries.size() == 1) {
         const auto& [name, value] = entries.front();

@@ -160,6 +160,9 @@ struct Reading {
         return reading;
     }
 
+    /// Where the byte at `at` begins in the text as written.
+    std::size_t Begin(std::size_t at) const { return at == 0 ? 0 : Ends[at - 1]; }
+
     /// The reading with each escape of that kind decoded once more; none when it has none.
     std::optional<Reading> ReadOnce(EscapeKind kind) const {
         const char start = kind == EscapeKind::Json ? '\\' : '%';
@@ -321,32 +324,143 @@ bool IsAddress(std::string_view text) {
            std::ranges::none_of(text, IsOutsideAddress);
 }
 
-/// Where the password of the address's user begins and ends, or none. The user stands before the host as "user@" or
+/// Where the scheme begins whose "://" is at `schemeEnd`, not before `from`: at its first letter. It is `schemeEnd`
+/// when there is none.
+std::size_t SchemeStart(std::string_view line, std::size_t schemeEnd, std::size_t from) {
+    std::size_t start = schemeEnd;
+    while (start > from && IsSchemeByte(line[start - 1])) {
+        --start;
+    }
+    while (start < schemeEnd && std::isalpha(static_cast<unsigned char>(line[start])) == 0) {
+        ++start;
+    }
+    return start;
+}
+
+/// Where the address ends whose "://" is at `schemeEnd`.
+std::size_t AddressEnd(std::string_view line, std::size_t schemeEnd) {
+    return static_cast<std::size_t>(
+        std::find_if(line.begin() + static_cast<std::ptrdiff_t>(schemeEnd), line.end(), IsOutsideAddress) -
+        line.begin());
+}
+
+/// Where a part of a text begins and ends.
+using Span = std::pair<std::size_t, std::size_t>;
+
+/// Where the password of the address's user lies, or none. The user stands before the host as "user@" or
 /// "user:password@", and the password is all that follows its first ':'. Of two '@', the host follows the last.
-std::pair<std::size_t, std::size_t> PasswordOf(std::string_view address) {
+std::optional<Span> PasswordOf(std::string_view address) {
     const std::size_t authority = address.find(SchemeEnd) + SchemeEnd.size();
     const std::size_t userEnd = address.substr(0, address.find_first_of("/?#", authority)).rfind('@');
     if (userEnd == None || userEnd < authority) {
-        return {None, None};
+        return std::nullopt;
     }
     const std::size_t colon = address.substr(0, userEnd).find(':', authority);
-    return colon != None && colon + 1 < userEnd ? std::pair(colon + 1, userEnd) : std::pair(None, None);
+    return colon != None && colon + 1 < userEnd ? std::optional<Span>({colon + 1, userEnd}) : std::nullopt;
+}
+
+/// Shows `visit` where the password of each address in a line lies, an address in the query of another included.
+template <class Visit>
+void ForEachPassword(std::string_view line, const Visit& visit) {
+    std::size_t end = 0;  // Of the address of the last "://", which those inside it share.
+    for (std::size_t schemeEnd = line.find(SchemeEnd); schemeEnd != None;
+         schemeEnd = line.find(SchemeEnd, schemeEnd + 1)) {
+        const std::size_t start = SchemeStart(line, schemeEnd, 0);
+        if (start == schemeEnd) {
+            continue;
+        }
+        if (end <= schemeEnd) {
+            end = AddressEnd(line, schemeEnd);
+        }
+        if (const auto password = PasswordOf(line.substr(start, end - start))) {
+            visit(Span(start + password->first, start + password->second));
+        }
+    }
+}
+
+/// Whether a byte ends each address in every reading, and stands in no escape.
+bool EndsEveryAddress(char byte) {
+    return static_cast<unsigned char>(byte) <= ' ' || byte == '\x7F' || std::string_view("'<>`").find(byte) != None;
+}
+
+/// Whether some reading of the text may hold a password that the text as it is written does not: one of its escapes
+/// may stand for an '@', or it holds an '@' and an escape of JSON.
+bool MayHoldEscapedPassword(std::string_view text) {
+    return HasEscapes(text) || (text.find('@') != None && text.find('\\') != None);
+}
+
+/// Where each password lies in some reading of the text, as it is written. Beyond its first readings, the text is
+/// searched a stretch at a time between bytes that end every address, and a stretch that reads in too many ways
+/// itself is taken whole.
+std::vector<Span> PasswordsInAnySpelling(std::string_view text) {
+    std::vector<Span> passwords;
+    ForEachPassword(text, [&](Span password) { passwords.push_back(password); });
+    const auto searchReadings = [&](std::string_view part, std::size_t offset) {
+        if (!MayHoldEscapedPassword(part)) {
+            return Search::NotFound;
+        }
+        return SearchReadings(part, [&](const Reading& reading) {
+            ForEachPassword(reading.Text, [&](Span password) {
+                passwords.emplace_back(offset + reading.Begin(password.first),
+                                       offset + reading.Ends[password.second - 1]);
+            });
+            return false;
+        });
+    };
+    if (searchReadings(text, 0) != Search::TooManyReadings) {
+        return passwords;
+    }
+    for (std::size_t start = 0; start < text.size();) {
+        const auto stretchEnd =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), EndsEveryAddress);
+        const auto end = static_cast<std::size_t>(stretchEnd - text.begin());
+        if (searchReadings(text.substr(start, end - start), start) == Search::TooManyReadings) {
+            passwords.emplace_back(start, end);
+        }
+        start = end + 1;
+    }
+    return passwords;
+}
+
+/// The text with "***" for each password in any of its readings, and for all from `cut` on; none when there is nothing
+/// to hide.
+std::optional<std::string> Hidden(std::string_view text, std::size_t cut) {
+    const std::string_view kept = text.substr(0, cut);
+    const std::vector<Span> passwords = PasswordsInAnySpelling(kept);
+    if (passwords.empty() && cut == None) {
+        return std::nullopt;
+    }
+    if (passwords.empty()) {
+        return std::string(kept).append(Mask);
+    }
+    // Readings often find a password twice, and a stretch may reach over what readings found. Those of one reading lie
+    // apart, and so do stretches, so the marks take time in proportion to the text.
+    std::vector<bool> isHidden(kept.size());
+    for (const auto& [from, to] : passwords) {
+        std::fill(isHidden.begin() + static_cast<std::ptrdiff_t>(from),
+                  isHidden.begin() + static_cast<std::ptrdiff_t>(to), true);
+    }
+    std::string masked;
+    masked.reserve(kept.size() + Mask.size());
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (!isHidden[at]) {
+            masked += kept[at];
+        } else if (at == 0 || !isHidden[at - 1]) {
+            masked += Mask;
+        }
+    }
+    // A password that runs into the cut is hidden with it.
+    if (cut != None && !isHidden.back()) {
+        masked += Mask;
+    }
+    return masked;
 }
 
 /// None when there is nothing to hide.
 std::optional<std::string> MaskAddress(std::string_view address) {
     const std::size_t query = address.find_first_of("?#");
     const std::size_t cut = query == None ? None : CutInAnySpelling(address.substr(query), true);
-    const auto [password, passwordEnd] = PasswordOf(address);
-    if (cut == None && password == None) {
-        return std::nullopt;
-    }
-    // The password lies before the query.
-    std::string masked(address.substr(0, cut == None ? None : query + cut));
-    if (password != None) {
-        masked.replace(password, passwordEnd - password, Mask);
-    }
-    return cut == None ? masked : masked.append(Mask);
+    return Hidden(address, cut == None ? None : query + cut);
 }
 
 // These walk well-formed JSON.
@@ -569,11 +683,7 @@ std::optional<std::string> MaskText(std::string_view text, int depth) {
         return JsonMask(text, depth, nameEnd, hasEscapes).Run();
     }
     // A string of well-formed JSON may just speak of a secret: "The token has expired".
-    const std::size_t cut = CutInAnySpelling(text, depth > 0);
-    if (cut == None) {
-        return std::nullopt;
-    }
-    return std::string(text.substr(0, cut)).append(Mask);
+    return Hidden(text, CutInAnySpelling(text, depth > 0));
 }
 
 }  // namespace
@@ -583,20 +693,45 @@ std::string MaskSecrets(std::string_view text) {
     return masked ? std::move(*masked) : std::string(text);
 }
 
+Members MaskMembers(Members members) {
+    // As a JSON object of these members is masked: each name and each text as a text inside a string, and the text of
+    // each "sign" once there is a secret anywhere, its own text included.
+    bool hasSecret = false;
+    std::vector<std::string*> signs;
+    for (auto& [name, text] : members) {
+        const bool isSecret = IsSecretInAnySpelling(name);
+        const bool isSign = !isSecret && EqualsIgnoringCase(name, SignKey);
+        if (auto masked = MaskText(name, 1)) {
+            name = *std::move(masked);
+            hasSecret = true;
+        }
+        if (isSecret) {
+            text = Mask;
+            hasSecret = true;
+            continue;
+        }
+        if (auto masked = MaskText(text, 1)) {
+            text = *std::move(masked);
+            hasSecret = true;
+        }
+        if (isSign) {
+            signs.push_back(&text);
+        }
+    }
+    if (hasSecret) {
+        for (std::string* const sign : signs) {
+            *sign = Mask;
+        }
+    }
+    return members;
+}
+
 std::optional<std::string> MaskAddresses(std::string_view line) {
     std::string masked;
     std::size_t copied = 0;
     for (std::size_t schemeEnd = line.find(SchemeEnd); schemeEnd != None;) {
-        std::size_t start = schemeEnd;
-        while (start > copied && IsSchemeByte(line[start - 1])) {
-            --start;
-        }
-        while (start < schemeEnd && std::isalpha(static_cast<unsigned char>(line[start])) == 0) {
-            ++start;
-        }
-        const auto outside =
-            std::find_if(line.begin() + static_cast<std::ptrdiff_t>(schemeEnd), line.end(), IsOutsideAddress);
-        const auto end = static_cast<std::size_t>(outside - line.begin());
+        const std::size_t start = SchemeStart(line, schemeEnd, copied);
+        const std::size_t end = AddressEnd(line, schemeEnd);
         if (start < schemeEnd) {
             if (const auto address = MaskAddress(line.substr(start, end - start))) {
                 masked.append(line, copied, start - copied).append(*address);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Host {
 
@@ -29,19 +31,33 @@ namespace Host {
 ///   name in a sentence ("The token has expired") starts no cut.
 /// - Any other text: the rest of it from its first name, or from a "sign" key before it, since it cannot be told
 ///   from a record whose form is not known.
+/// - In a text that is not JSON, also the password of each address that stands in it or in a reading of its escapes
+///   (such as "https:\/\/u:S@h" in a string of JSON, or "https%3A%2F%2Fu%3AS%40h" in a form), an address in the
+///   query of another too.
 ///
-/// A name is searched in at most 16 readings of a text. Beyond those, the text is searched a stretch at a time between
-/// the bytes that stand for themselves in every reading and are in no name, such as blanks and most punctuation; a
-/// stretch whose readings hold a name, or that reads in more than 16 ways itself, is cut where its first escape
-/// begins, and any other is kept. A key that reads in more than 16 ways is counted as a secret's.
+/// A name or an address is searched in at most 16 readings of a text. Beyond those, the text is searched a stretch at
+/// a time. For names, the stretches lie between the bytes that stand for themselves in every reading and are in no
+/// name, such as blanks and most punctuation; a stretch whose readings hold a name, or that reads in more than 16 ways
+/// itself, is cut where its first escape begins, and any other is kept. For addresses, they lie between blanks,
+/// control characters, '\'', '<', '>' and '`'; a stretch that reads in more than 16 ways itself is masked whole. A key
+/// that reads in more than 16 ways is counted as a secret's.
 ///
 /// The time that it takes grows in proportion to the length of the text.
 std::string MaskSecrets(std::string_view text);
 
+/// Names and their texts, such as the parameters that an SDK gives.
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+/// Members as they may be logged, each name beside its text: as `MaskSecrets` masks a JSON object of those members, in
+/// that order, whose texts are strings. The text of a secret's name is "***", and so is that of each "sign" once
+/// any name or text holds a secret; every other name and text is masked as a text inside a string of JSON.
+Members MaskMembers(Members members);
+
 /// A line as it may be logged: the password, the query and the fragment of each address in it are masked as
-/// `MaskSecrets` masks them.
+/// `MaskSecrets` masks them, the readings of its escapes too.
 /// An address begins with its scheme and ends before a blank, a control character or one of `"'<>\``, none of which
-/// an address may hold unescaped. None when there is nothing to hide; it then allocates nothing.
+/// an address may hold unescaped. None when there is nothing to hide; it then allocates nothing, unless an address in
+/// the line holds escapes.
 std::optional<std::string> MaskAddresses(std::string_view line);
 
 }  // namespace Host

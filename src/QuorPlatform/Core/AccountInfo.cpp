@@ -1,6 +1,7 @@
 #include "QuorPlatform/Core/AccountInfo.h"
 
 #include "Host/Engine/Log.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorCommon/Utils/CommonUtils.h"
 #include "QuorPlatform/Core/PlatformInterface.h"
 
@@ -14,7 +15,7 @@ void AccountInfo::RefreshByAPIOutput(const ServerList::Output& output) {
     }
     if (!CommonUtils::IsNullOrEmpty(output.userId)) {
         UserId = *output.userId;
-        Host::Log::Info("User id change to " + UserId);
+        Host::Log::Info("User id change to " + Host::MaskSecrets(UserId));
     }
     if (!CommonUtils::IsNullOrEmpty(output.userToken)) {
         Token = *output.userToken;

@@ -8,6 +8,7 @@
 #include "Host/Engine/Waits.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
 namespace QuorPlatform {
@@ -73,8 +74,8 @@ Text PlatformInterface::ParsePlatformText(const Text& content) {
     try {
         const auto texts = Host::Json::Read<std::vector<Text>>(SafeString(content));
         if (std::ssize(texts) != MaxLanguageTypeNum) {
-            Host::Log::Error(
-                Host::Format("QuorPlatform::返回多语言字符串数组长度不为{0}, {1}", MaxLanguageTypeNum, content));
+            Host::Log::Error(Host::Format("QuorPlatform::返回多语言字符串数组长度不为{0}, {1}", MaxLanguageTypeNum,
+                                          Host::MaskSecrets(SafeString(content))));
             return "";
         }
         return Host::At(texts, GetLanguageType ? GetLanguageType() : 0);

@@ -3,6 +3,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/Mobile/ShareSheet.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorCommon/Utils/AndroidNativeUtils.h"
 
 namespace QuorPlatform {
@@ -106,7 +107,7 @@ void BaseChannel::OpenShareSheet(const std::vector<std::string>& paramList, std:
                                      .Url = Host::At(paramList, 0),
                                      .TargetApp = std::move(targetApp)};
     Host::IShareSheet::Current()->Share(request, [](Host::ShareResult result, const std::string& app) {
-        Host::Log::Info(Host::Format("Share result: {0}, selected app: {1}", result, app));
+        Host::Log::Info(Host::Format("Share result: {0}, selected app: {1}", result, Host::MaskSecrets(app)));
     });
 }
 

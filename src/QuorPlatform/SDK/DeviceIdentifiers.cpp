@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorCommon/Utils/AndroidNativeUtils.h"
 #include "QuorPlatform/SDK/SDKManager.h"
 
@@ -12,7 +13,7 @@ using QuorCommon::AndroidNativeUtils;
 
 Text AskActivity(const std::string& method, std::string_view label) {
     Text answer = Host::AsText(AndroidNativeUtils::GetCurrentActivity().Call(method));
-    Host::Log::Info(Host::Format("{0}{1}", label, answer));
+    Host::Log::Info(Host::Format("{0}{1}", label, Host::MaskSecrets(answer.value_or(""))));
     return answer;
 }
 

@@ -200,5 +200,58 @@ TEST_F(ProtectedStorageTest, AllThatLeadsToAValueIsSyncedOnceItIsInPlace) {
     EXPECT_THAT(durable, Contains(StoredFiles().front().parent_path()));
 }
 
+TEST_F(ProtectedStorageTest, NothingIsSealedWithAKeyBeforeTheKeyIsSureToLast) {
+    // An entry whose key a loss of power takes reads as damaged, and its value is lost.
+    std::set<fs::path> durable;  // The names that a folder had when a sync of it succeeded.
+    std::vector<std::string> sealedTooEarly;
+    const Support::ScopedValue watch(Support::DiskSteps::OnSync, [&](int descriptor) {
+        const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+        if (fs::is_directory(path)) {
+            if (!Support::DiskSteps::FailsNext()) {
+                durable.insert(fs::directory_iterator(path), fs::directory_iterator());
+            }
+        } else if (path.filename() != "key.tmp" && !(durable.contains(storage) && durable.contains(storage / "key"))) {
+            sealedTooEarly.push_back(path.filename().string());
+        }
+    });
+    const auto newInstallation = [&] {
+        fs::remove_all(storage);
+        durable.clear();
+        Restart();
+    };
+    newInstallation();
+    const int before = Support::DiskSteps::Taken;
+    ProtectedStorage::Set("password", "hunter2");
+    const int steps = Support::DiskSteps::Taken - before;
+    EXPECT_THAT(sealedTooEarly, IsEmpty());
+
+    for (const bool restarts : {false, true}) {
+        for (int step = 1; step <= steps; ++step) {
+            newInstallation();
+            bool raised = false;
+            {
+                const auto failing = Support::DiskSteps::FailIn(step);
+                try {
+                    ProtectedStorage::Set("password", "hunter2");
+                } catch (const IoError&) {
+                    raised = true;
+                }
+            }
+            const std::string trace = "step " + std::to_string(step) + " of " + std::to_string(steps) + ": " +
+                                      Support::DiskSteps::Failed + (restarts ? ", then a restart" : "");
+            EXPECT_EQ(ProtectedStorage::Get("password"), raised ? "" : "hunter2") << trace;
+            // The next call, in this run or the next, stores once the disk works, with a key that is sure to last.
+            if (restarts) {
+                Restart();
+            }
+            ProtectedStorage::Set("password", "again");
+            Restart();
+            EXPECT_EQ(ProtectedStorage::Get("password"), "again") << trace;
+            EXPECT_THAT(sealedTooEarly, IsEmpty()) << trace;
+            sealedTooEarly.clear();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Host

@@ -169,6 +169,55 @@ TEST(MaskSecretsTest, AnAddressKeepsAllButItsPasswordAndTheSecretsInItsQueryAndF
     }
 }
 
+TEST(MaskSecretsTest, ThePasswordOfAnAddressIsHiddenInEveryReadingOfItsEscapes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"cannot open https://u:S@h/a now", "cannot open https://u:***@h/a now"},
+        {R"({"retDes":"cannot open https:\/\/u:S@h\/a now"})", R"({"retDes":"cannot open https://u:***@h/a now"})"},
+        {R"(<p>{"retDes":"cannot open https:\/\/u:S@h\/a now")",
+         R"(<p>{"retDes":"cannot open https:\/\/u:***@h\/a now")"},
+        {R"(https:\/\/u:S\u0040h\/a)", R"(https:\/\/u:***\u0040h\/a)"},
+        {"mirror=https%3A%2F%2Fu%3AS%40h%2Fa", "mirror=https%3A%2F%2Fu%3A***%40h%2Fa"},
+        {"mirror=https%253A%252F%252Fu%253AS%2540h", "mirror=https%253A%252F%252Fu%253A***%2540h"},
+        {R"({"body":"mirror=https%3A%2F%2Fu%3AS%40h%2Fa"})", R"({"body":"mirror=https%3A%2F%2Fu%3A***%40h%2Fa"})"},
+        {"https%3A%2F%2Fu%3AS%2540x%40h", "https%3A%2F%2Fu%3A***%40h"},
+        // An address inside another's query.
+        {"https://h/cb?mirror=https%3A%2F%2Fu%3AS%40h%2Fa", "https://h/cb?mirror=https%3A%2F%2Fu%3A***%40h%2Fa"},
+        {"https://h/cb?next=https://u:S@x/a&token=S", "https://h/cb?next=https://u:***@x/a&token***"},
+        // Beyond 16 readings, a stretch between blanks that reads in more ways itself is hidden whole.
+        {R"(\\\\\\\\\\\\\\\\u0041 %2525252541 mirror=https%3A%2F%2Fu%3AS%40h)",
+         R"(\\\\\\\\\\\\\\\\u0041 %2525252541 mirror=https%3A%2F%2Fu%3A***%40h)"},
+        {R"(x %2525252541:\\\\\\\\\\\\\\\\u0041:https%3A%2F%2Fu%3AS%40h y)", "x *** y"},
+        // A key of JSON is a text of its own.
+        {R"({"https://u:S@h/a":1})", R"({"https://u:***@h/a":1})"},
+        {R"({"https:\/\/u:S@h\/a":1})", R"({"https://u:***@h/a":1})"},
+        {R"({"mirror=https%3A%2F%2Fu%3AS%40h":1})", R"({"mirror=https%3A%2F%2Fu%3A***%40h":1})"},
+        // Neither a mail address nor a time nor a ratio is an address.
+        {R"({"retDes":"Write to ann@h at 12:30, room 3:4@x"})", R"({"retDes":"Write to ann@h at 12:30, room 3:4@x"})"},
+        {"to=ann%40h&at=12%3A30&room=3%3A4%40x", "to=ann%40h&at=12%3A30&room=3%3A4%40x"},
+        {R"(<p>ann\u0040h 12\u003a30 3:4\u0040x)", R"(<p>ann\u0040h 12\u003a30 3:4\u0040x)"},
+        {"https://h/a?to=ann%40h&at=12%3A30&ratio=3%3A4%40x", "https://h/a?to=ann%40h&at=12%3A30&ratio=3%3A4%40x"},
+        {"mirror=https%3A%2F%2Fann%40h%2Fa", "mirror=https%3A%2F%2Fann%40h%2Fa"},
+    };
+    for (const auto& [plain, masked] : cases) {
+        EXPECT_EQ(MaskSecrets(plain), masked);
+    }
+}
+
+TEST(MaskSecretsTest, MembersAreMaskedAsTheMembersOfAJsonObjectAre) {
+    const std::pair<Members, Members> cases[] = {
+        {{{"sign", "0f3a"}, {"a", "1"}}, {{"sign", "0f3a"}, {"a", "1"}}},
+        {{{"sign", "0f3a"}, {"a=1&token=S", "x"}}, {{"sign", "***"}, {"a=1&token***", "x"}}},
+        {{{"sign", "token=S"}}, {{"sign", "***"}}},
+        {{{"Sign", "0f3a"}, {"pass%77ord", "S"}, {"notice", "The token has expired"}},
+         {{"Sign", "***"}, {"pass%77ord", "***"}, {"notice", "The token has expired"}}},
+        {{{"mirror", "https%3A%2F%2Fu%3AS%40h"}, {"data", R"({"idNum":"S","a":1})"}},
+         {{"mirror", "https%3A%2F%2Fu%3A***%40h"}, {"data", R"({"idNum":***,"a":1})"}}},
+    };
+    for (const auto& [plain, masked] : cases) {
+        EXPECT_EQ(MaskMembers(plain), masked);
+    }
+}
+
 /// `text` with each escape decoded once more: those of addresses ("%74"), or else those of JSON strings ("\u0074").
 std::string ReadOnce(const std::string& text, bool isPercent) {
     const auto byte = [&](std::size_t at) -> std::optional<char> {
@@ -211,8 +260,9 @@ std::set<std::string> Readings(const std::string& text) {
     return readings;
 }
 
-/// Texts that hold a secret under a secret key, each in a random spelling and place: JSON, forms, addresses, markup
-/// and JSON cut short, one inside another, in strings of JSON and in the values of forms.
+/// Texts that hold a secret under a secret key or as the password of an address, each in a random spelling and place:
+/// JSON, forms, addresses, sentences, markup and JSON cut short, one inside another, in strings of JSON and in the
+/// values of forms.
 class SecretTexts {
 public:
     explicit SecretTexts(std::uint32_t seed) : _random(seed) {}
@@ -226,7 +276,10 @@ public:
         return _secret;
     }
 
-    std::string Text() { return Holder(0); }
+    std::string Text() {
+        _isPassword = false;
+        return Holder(0);
+    }
 
 private:
     static constexpr std::string_view Letters = "GHJKMPVWXYZ23456789";  // No name can be spelt with these.
@@ -290,7 +343,7 @@ private:
     }
 
     std::string Holder(int depth) {
-        switch (_random() % 6) {
+        switch (_random() % 7) {
             case 0:
             case 1:
                 return Json(depth);
@@ -300,11 +353,17 @@ private:
                 return (Chance(50) ? "https://h/cb?" : "https://h/password#") + Form(depth);
             case 4:
                 return '<' + SecretKey() + '>' + _secret + "</x>";
+            case 5:
+                _isPassword = true;
+                return std::string(Chance(50) ? "cannot open " : "") + "https://u:" + _secret + "@h/a" +
+                       (Chance(50) ? " now" : "");
             default: {
                 const std::string json = Json(depth);
                 const std::size_t secret = json.find(_secret);
-                return secret == std::string::npos || Chance(50) ? "<p>" + json
-                                                                 : json.substr(0, secret + _secret.size());
+                // A password cut from the '@' after it is no longer a password.
+                return secret == std::string::npos || _isPassword || Chance(50)
+                           ? "<p>" + json
+                           : json.substr(0, secret + _secret.size());
             }
         }
     }
@@ -373,6 +432,7 @@ private:
 
     std::mt19937 _random;
     std::string _secret;
+    bool _isPassword = false;  ///< Whether the text holds the secret as the password of an address.
 };
 
 TEST(MaskSecretsTest, NoSecretUnderASecretKeyIsLoggedWhateverItsSpellingAndPlace) {
@@ -406,7 +466,12 @@ TEST(MaskSecretsTest, TextsWithoutASecretComeOutUnchanged) {
                                                  "a=1&b=2",
                                                  "idCard-less",
                                                  "100%",
-                                                 "50%25"};
+                                                 "50%25",
+                                                 "ann@h",
+                                                 "3:4@x",
+                                                 "ftp://u:@h",
+                                                 "https%3A%2F%2Fann%40h%2Fa",
+                                                 R"(https:\/\/h\/a?at=12%3A30)"};
     std::mt19937 random(26);
     for (int count = 0; count < 500; ++count) {
         std::vector<std::string> words;
@@ -436,6 +501,31 @@ TEST(MaskSecretsTest, TheWorstShapeKnownIsMaskedWhole) {
     EXPECT_THAT(masked, Not(HasSubstr("abcdef")));
     EXPECT_THAT(masked, testing::EndsWith(R"({"sign":***},{"token":***}])"));
     EXPECT_EQ(MaskSecrets(answer + R"("\u0041"])"), answer + R"("\u0041"])");
+}
+
+/// Addresses in a reading of a form, and in a sentence of JSON whose slashes are escaped, each with an address inside
+/// it. At this size a mask whose time grew with the square of the text would take minutes.
+TEST(MaskSecretsTest, ManyAddressesInEscapedReadingsAreMaskedWhole) {
+    constexpr int Addresses = 40'000;
+    std::string form;
+    std::string sentence;
+    for (int address = 0; address < Addresses; ++address) {
+        form += "m=https%3A%2F%2Fu%3AS%40h%2Fhttps%3A%2F%2F&";
+        sentence += R"(cannot open https:\/\/u:S@h\/https:\/\/x now. )";
+    }
+    const auto countMasks = [](const std::string& text) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find("***"); at != std::string::npos; at = text.find("***", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const std::string maskedForm = MaskSecrets(form);
+    EXPECT_EQ(countMasks(maskedForm), Addresses);
+    EXPECT_THAT(maskedForm, Not(HasSubstr("%3AS%40")));
+    const std::string maskedSentence = MaskSecrets(R"({"retDes":")" + sentence + R"("})");
+    EXPECT_EQ(countMasks(maskedSentence), Addresses);
+    EXPECT_THAT(maskedSentence, Not(HasSubstr(":S@")));
 }
 
 }  // namespace

@@ -170,6 +170,33 @@ TEST_F(U8ChannelTest, DynamicParametersAreReadAnewAndByTheirType) {
     EXPECT_EQ(SDKManager::GetOverridePkgUrl(), std::pair(false, Text()));
 }
 
+TEST_F(U8ChannelTest, EachParameterIsLoggedAsTheMaskMasksANameAndItsValue) {
+    const auto channel = Install<U8Channel>();
+    u8->DynamicParams = {{{"appToken", "SECRET-2"},
+                          {"payPassword", "SECRET-3"},
+                          {"extra", R"({"token":"SECRET-4"})"},
+                          {"mirror", "https://u:SECRET-5@h/a"},
+                          {"notice", "The token has expired"},
+                          {"PKGURL", "https://store/app"},
+                          {"sign", "0f3a"},
+                          {"pfKey", 7}}};
+    EXPECT_EQ(channel->getDynamicStringParams("appToken"), "SECRET-2");
+    EXPECT_EQ(channel->getDynamicIntParams("pfKey"), 7);
+    // A "sign" is hidden beside a secret, against which it could test a guess.
+    const std::vector<std::string> lines = {"U8 getDynamicParams:",
+                                            "key:PKGURL  value:https://store/app",
+                                            "key:appToken  value:***",
+                                            R"(key:extra  value:{"token":***})",
+                                            "key:mirror  value:https://u:***@h/a",
+                                            "key:notice  value:The token has expired",
+                                            "key:payPassword  value:***",
+                                            "key:pfKey  value:***",
+                                            "key:sign  value:***"};
+    std::vector<std::string> twice = lines;
+    twice.insert(twice.end(), lines.begin(), lines.end());
+    EXPECT_THAT(log.Infos(), ElementsAreArray(twice));
+}
+
 TEST_F(U8ChannelTest, ALogListenerMayReadTheParametersAgainOrDropTheChannelWhileTheyAreLogged) {
     for (const bool isDropped : {false, true}) {
         U8Channel* const channel = Install<U8Channel>().get();  // Held by the manager alone.

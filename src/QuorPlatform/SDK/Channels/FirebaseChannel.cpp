@@ -4,6 +4,8 @@
 #include "Host/Engine/Log.h"
 #include "Host/Mobile/GameCenter.h"
 #include "Host/Mobile/ProtectedStorage.h"
+#include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/Core/PlatformInterface.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/Approaches/VexaLogin.h"
@@ -87,8 +89,8 @@ void FirebaseChannel::OnGameCenterInit(bool success) {
         return;
     }
     const auto user = Host::IGameCenter::Current()->LocalUser();
-    Host::Log::Info(Host::Format("OnGameCenterInit: Username: {0}\nUser ID: {1}\nIsUnderage: {2}", user.UserName,
-                                 user.Id, user.IsUnderage));
+    Host::Log::Info(Host::Format("OnGameCenterInit: Username: {0}\nUser ID: {1}\nIsUnderage: {2}",
+                                 Host::MaskSecrets(user.UserName), Host::MaskSecrets(user.Id), user.IsUnderage));
     const std::string lastUserId = std::exchange(_currentUserId, user.Id);
     if (!lastUserId.empty() && lastUserId != user.Id) {
         Host::Log::Info("OnGameCenterInit::OnGameCenterUserChanged");

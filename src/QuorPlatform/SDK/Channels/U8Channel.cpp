@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Numbers.h"
 #include "QuorPlatform/SDK/Answers.h"
 #include "QuorPlatform/SDK/SDKManager.h"
@@ -127,7 +128,7 @@ std::shared_ptr<AccountInfo> U8Channel::AccountOf(const ChannelResult& login) co
 
 void U8Channel::OnLoginResult(const Host::U8LoginResult& result) {
     Host::Log::Info(Host::Format("U8 login result: success {0}, switch account {1}, user id {2}", result.IsSuccess,
-                                 result.IsSwitchAccount, result.UserId));
+                                 result.IsSwitchAccount, Host::MaskSecrets(result.UserId)));
     isLoginSuc = result.IsSuccess;
     if (!result.IsSuccess) {
         OnLoginCallback(Answers::Failed);
@@ -199,9 +200,12 @@ T U8Channel::ReadDynamicParam(std::string key) {
         return T();
     }
     Host::Log::Info("U8 getDynamicParams:");
+    Host::Members members;
     for (const auto& [name, value] : *params) {
-        const std::string shown = std::visit([](const auto& held) { return Host::ToString(held); }, value);
-        Host::Log::Info(Host::Format("key:{0}  value:{1}", name, shown));
+        members.emplace_back(name, std::visit([](const auto& held) { return Host::ToString(held); }, value));
+    }
+    for (const auto& [name, value] : Host::MaskMembers(std::move(members))) {
+        Host::Log::Info(Host::Format("key:{0}  value:{1}", name, value));
     }
     const auto found = params->find(key);
     const T* value = found != params->end() ? std::get_if<T>(&found->second) : nullptr;

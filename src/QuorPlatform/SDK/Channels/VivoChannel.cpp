@@ -2,6 +2,7 @@
 
 #include "Host/Engine/Log.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorPlatform/Core/PlatformInterface.h"
 #include "QuorPlatform/SDK/Answers.h"
 
@@ -25,7 +26,7 @@ Task<std::shared_ptr<AccountInfo>> VivoChannel::RunLogin(ChannelLogin login) {
     userName = name;
     openId = id;
     authToken = token;
-    Host::Log::Info("userName " + userName + "; openId " + openId);
+    Host::Log::Info("userName " + Host::MaskSecrets(userName) + "; openId " + Host::MaskSecrets(openId));
     co_return Answers::NewAccount(openId, authToken);
 }
 
@@ -92,7 +93,8 @@ Task<> VivoChannel::ResendOrder(std::string orderNo, std::string tansNo) {
     if (PlatformInterface::IsSuccess(output)) {
         CurrentActivityObj().Call("ResendOrder", {orderNo, tansNo});
     } else {
-        Host::Log::Info(Host::Format("补单失败，错误代码{0}，错误原因{1}", output.RetCode(), output.RetDesc()));
+        Host::Log::Info(Host::Format("补单失败，错误代码{0}，错误原因{1}", output.RetCode(),
+                                     Host::MaskSecrets(output.RetDesc().value_or(""))));
     }
 }
 
