@@ -3,6 +3,7 @@
 #include "Host/System/Bytes.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Json.h"
+#include "Host/System/MaskSecrets.h"
 #include "Host/System/Text.h"
 #include "QuorVersionFlow/VersionFlow.h"
 
@@ -45,8 +46,9 @@ BundlePatch BundlePatch::Parse(std::string_view text) {
 void BundlePatch::RequireSafeNames(const std::vector<BundleFileItem>& items) {
     for (const BundleFileItem& item : items) {
         if (!item.FileName || !IsSafeName(*item.FileName)) {
+            // The name is the server's, and the message may reach the log.
             throw Host::FormatError("The patch list has a file name that is not allowed: " +
-                                    Host::Json::Write(item.FileName));
+                                    Host::MaskSecrets(Host::Json::Write(item.FileName)));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "Host/Engine/Log.h"
 #include "Host/System/Errors.h"
 #include "Host/System/Format.h"
+#include "Host/System/MaskSecrets.h"
 #include "QuorAssetContainer/AssetBundleManager.h"
 #include "QuorCommon/Utils/DebugUtils.h"
 #include "QuorCommon/Utils/StringUtils.h"
@@ -32,7 +33,9 @@ VersionFlow::AssetBundleLoader::AssetBundleLoader() {
             Host::Log::Error(Host::Format("Load Patch info failed {0}", failure));
         }
     }
-    Host::Log::Info("VersionFlowLoader:" + StringUtils::Colored(DebugUtils::ToDebuggingStr(inListOrder)));
+    // The names are the patch server's.
+    Host::Log::Info("VersionFlowLoader:" +
+                    StringUtils::Colored(Host::MaskSecrets(DebugUtils::ToDebuggingStr(inListOrder))));
 }
 
 std::string VersionFlow::AssetBundleLoader::GetLoadingPath(const std::string& bundleName) const {

@@ -9,6 +9,7 @@
 #include "Host/System/Format.h"
 #include "Host/System/ScopeExit.h"
 #include "QuorVersionFlow/PatchedBundleLoader.h"
+#include "Support/SecretSpellings.h"
 
 namespace QuorCommon {
 namespace {
@@ -165,6 +166,13 @@ TEST_F(PatchTest, ABadListIsShownAndNothingIsDownloadedOrWritten) {
     }
     EXPECT_THROW(Finish(VersionFlow::DownloadPatch(VersionObject("1.2.1.0"), {{"../x"}}, view, nullptr)),
                  Host::FormatError);
+    // The refusal quotes the server's name, as it may be logged.
+    for (const std::string_view spelling : Support::SecretSpellings) {
+        const BundleFileItem refused{"../" + std::string(spelling)};
+        EXPECT_THAT([&] { Finish(VersionFlow::DownloadPatch(VersionObject("1.2.1.0"), {refused}, view, nullptr)); },
+                    testing::ThrowsMessage<Host::FormatError>(testing::Not(testing::HasSubstr("SECRET"))))
+            << spelling;
+    }
 }
 
 TEST_F(PatchTest, EachNameGetsItsContentWithoutDownloadingWhatIsHeld) {
@@ -409,13 +417,25 @@ TEST_F(PatchTest, TheLoaderTakesTheBundlesThatThePatchHadWhenItWasMade) {
 
     PutLocal("Patch.json", R"({"Version":"1.2.1.0","Items":[{"FileName":"a","IsBundle":true},{"IsBundle":true}]})");
     const VersionFlow::AssetBundleLoader partial;
+    // The names are the server's texts, which the loader's line quotes through the mask.
+    for (const std::string_view spelling : Support::SecretSpellings) {
+        PutLocal("Patch.json", FileServer::PatchList("1.2.1.0", {{std::string(spelling) + ".bundle", "X"}}));
+        const VersionFlow::AssetBundleLoader named;
+    }
+    EXPECT_THAT(log.All(), testing::Not(testing::HasSubstr("SECRET")));
     Install("1.1.1.0", abc);
     const VersionFlow::AssetBundleLoader stale;
     EXPECT_THAT(log.Errors(), Contains(StartsWith("Load Patch info failed ")));
     EXPECT_THAT(
         log.Infos(),
         ElementsAre("VersionFlowLoader:<color=cyan>[]</color>", "VersionFlowLoader:<color=cyan>[ui.main, data]</color>",
-                    "VersionFlowLoader:<color=cyan>[a]</color>", "VersionFlowLoader:<color=cyan>[]</color>"));
+                    "VersionFlowLoader:<color=cyan>[a]</color>",
+                    R"(VersionFlowLoader:<color=cyan>[{"token":***}]</color>)",
+                    "VersionFlowLoader:<color=cyan>[a=1&token***</color>",
+                    "VersionFlowLoader:<color=cyan>[https://u:***@h/a]</color>",
+                    R"(VersionFlowLoader:<color=cyan>[{"retDes":"cannot open https://u:***@h/a now"}]</color>)",
+                    "VersionFlowLoader:<color=cyan>[mirror=https%3A%2F%2Fu%3A***%40h%2Fa]</color>",
+                    "VersionFlowLoader:<color=cyan>[]</color>"));
 }
 
 }  // namespace
