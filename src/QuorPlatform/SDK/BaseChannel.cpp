@@ -24,10 +24,6 @@ Task<std::shared_ptr<AccountInfo>> BaseChannel::RunLogin(ChannelLogin) {
     return Host::FailedTask<std::shared_ptr<AccountInfo>>(Host::NotImplementedError());
 }
 
-Task<ChannelResult> BaseChannel::_Init(const HostAction& action) {
-    return _initTask.Start(action);
-}
-
 Task<ChannelResult> BaseChannel::_Init(ChannelLogin login, HostAction action) {
     login.RequireNewest();
     co_return co_await login.Wait(_initTask.Start(action));

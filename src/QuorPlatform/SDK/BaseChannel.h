@@ -72,12 +72,10 @@ protected:
 
     // The starters: each runs the action and waits for the next answer of its kind. See `PendingResult`.
     //
-    // An init readies the SDK for every operation, so `_Init(action)` is no login's, whatever code calls it: only a
-    // newer wait for an init answer ends it. The login starters serve a login: `_Login(action)` the one that the
-    // calling code runs for, and the forms that take a login the one given, as for a step of a login that waits for an
-    // init answer, such as starting a bridge. Once that login is overtaken, they neither run the action, which would
-    // replace the newer login's wait, nor give the answer. Code that runs for no login is never overtaken.
-    Task<ChannelResult> _Init(const HostAction& action);
+    // The init and login starters serve a login: the one that the calling code runs for, or the one given. Once that
+    // login is overtaken, they neither run the action, which would replace the newer login's wait, nor give the answer.
+    // Code that runs for no login is never overtaken, as an adapter's `Init()` written as a coroutine runs for none.
+    Task<ChannelResult> _Init(const HostAction& action) { return _Init(ChannelLogin::Current(), action); }
     Task<ChannelResult> _Login(const HostAction& action) { return _Login(ChannelLogin::Current(), action); }
     Task<ChannelResult> _Init(ChannelLogin login, HostAction action);
     Task<ChannelResult> _Login(ChannelLogin login, HostAction action);

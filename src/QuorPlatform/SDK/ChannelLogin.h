@@ -17,6 +17,7 @@ namespace QuorPlatform {
 
 class ISDKChannel;
 class ISDKUserApproach;
+struct ChannelResult;
 
 /// One login of the game, from the moment that it begins. Logins are counted for the whole game, whatever adapter
 /// runs them: once a newer one has begun, this one is overtaken. The newest decides, and the older one ends with a
@@ -31,7 +32,8 @@ class ISDKUserApproach;
 /// overtaken by then, its body does not run at all: it calls nothing and ends cancelled at once. Called by code that
 /// runs for no login, such as the game's frame or a button, it begins one. Either way its body runs for that login,
 /// and when the login has been overtaken by the time the body ends, what it gave or raised is not wanted: it ends
-/// cancelled. So a game's own adapter or approach needs to know nothing of how logins are counted.
+/// cancelled. So a game's own adapter or approach needs to know nothing of how logins are counted. An adapter's
+/// `Init()` written as a coroutine runs for no login in the same way, whatever code calls it.
 ///
 /// Copies are cheap and stand for the same login; a default one is no login and is never overtaken.
 class ChannelLogin {
@@ -119,16 +121,20 @@ auto ChannelLogin::Wait(Frames&& wait) const {
 
 namespace Detail {
 
-/// Whose coroutines that give an account take a login up.
+/// Whose coroutines take a login up: adapters and approaches.
 template <class T>
 concept LoginOwner = std::derived_from<T, ISDKChannel> || std::derived_from<T, ISDKUserApproach>;
 
-/// The promise of a coroutine that takes a login up. See `ChannelLogin`.
-class LoginPromise : public Host::Detail::PromiseBase<std::shared_ptr<AccountInfo>> {
+inline ChannelLogin NoLogin() {
+    return {};
+}
+
+/// The promise of a coroutine whose body runs for the login that `TakeLogin` gives as it begins. See `ChannelLogin`.
+/// For no login, nothing is ever overtaken.
+template <class T, ChannelLogin (*TakeLogin)()>
+class LoginPromise : public Host::Detail::PromiseBase<T> {
 public:
-    Host::Task<std::shared_ptr<AccountInfo>> get_return_object() {
-        return Begin(std::coroutine_handle<LoginPromise>::from_promise(*this));
-    }
+    Host::Task<T> get_return_object() { return this->Begin(std::coroutine_handle<LoginPromise>::from_promise(*this)); }
 
     /// The body runs for the login from its first step on. An overtaken login does not let it begin.
     auto initial_suspend() noexcept {
@@ -148,9 +154,9 @@ public:
         return TakeUp{_login};
     }
 
-    void return_value(std::shared_ptr<AccountInfo> account) {
+    void return_value(T value) {
         _login.RequireNewest();
-        _outcome->Value.emplace(std::move(account));
+        this->_outcome->Value.emplace(std::move(value));
     }
 
     void unhandled_exception() {
@@ -159,12 +165,12 @@ public:
             _login.RequireNewest();
             throw;
         } catch (...) {
-            _outcome->SetFailure(std::current_exception());
+            this->_outcome->SetFailure(std::current_exception());
         }
     }
 
 private:
-    const ChannelLogin _login = ChannelLogin::CurrentOrBegin();
+    const ChannelLogin _login = TakeLogin();
 };
 
 }  // namespace Detail
@@ -174,5 +180,14 @@ private:
 /// alone, the object's type and the result, so that a game's own `Login()` takes its login up as ours do.
 template <QuorPlatform::Detail::LoginOwner Owner, class... Arguments>
 struct std::coroutine_traits<Host::Task<std::shared_ptr<QuorPlatform::AccountInfo>>, Owner&, Arguments...> {
-    using promise_type = QuorPlatform::Detail::LoginPromise;
+    using promise_type = QuorPlatform::Detail::LoginPromise<std::shared_ptr<QuorPlatform::AccountInfo>,
+                                                            &QuorPlatform::ChannelLogin::CurrentOrBegin>;
+};
+
+/// An adapter's `Init()`, written as a coroutine, runs for no login, whatever code calls it: an init readies the SDK
+/// for every operation, so no newer login ends it.
+template <std::derived_from<QuorPlatform::ISDKChannel> Owner>
+struct std::coroutine_traits<Host::Task<QuorPlatform::ChannelResult>, Owner&> {
+    using promise_type =
+        QuorPlatform::Detail::LoginPromise<QuorPlatform::ChannelResult, &QuorPlatform::Detail::NoLogin>;
 };

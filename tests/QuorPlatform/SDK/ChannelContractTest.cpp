@@ -948,6 +948,13 @@ protected:
         TakeCalls();
     }
 
+    /// The login paths of the contract, and the adapter's own `Login`.
+    std::vector<Path> EveryPath() const {
+        std::vector<Path> paths = contract.Paths;
+        paths.push_back({"the adapter's own Login", [] { return RacingLogins::Channel()->Login(); }});
+        return paths;
+    }
+
     Task<bool> Pay() const {
         return contract.PayList.empty() ? SDKManager::Pay(6, "order", "AliPay") : SDKManager::Pay(contract.PayList);
     }
@@ -1190,9 +1197,7 @@ TEST_P(ChannelContractTest, ALoginThatANewerOneHasOvertakenEndsAtItsNextStepWhat
 // A login path that the game calls by itself begins a login, which the manager's login waiting for the player's choice
 // gives way to.
 TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin) {
-    std::vector<Path> paths = contract.Paths;
-    paths.push_back({"the adapter's own Login", [] { return RacingLogins::Channel()->Login(); }});
-    for (const Path& path : paths) {
+    for (const Path& path : EveryPath()) {
         SCOPED_TRACE(path.Name);
         Reach(Stage::Initialised);
         BeginRace();
@@ -1219,9 +1224,7 @@ TEST_P(ChannelContractTest, ALoginPathThatTheGameCallsOvertakesTheManagersLogin)
 // own, hands it on: to the adapter's `Login`, to a login path or to an approach. It calls nothing there, not even what
 // would end the newer login's wait, and ends at once.
 TEST_P(ChannelContractTest, AnOvertakenLoginThatItsCodeHandsOnCallsNothingMore) {
-    std::vector<Path> paths = contract.Paths;
-    paths.push_back({"the adapter's own Login", [] { return RacingLogins::Channel()->Login(); }});
-    for (const Path& path : paths) {
+    for (const Path& path : EveryPath()) {
         SCOPED_TRACE(path.Name);
         Reach(Stage::Initialised);
         BeginRace();

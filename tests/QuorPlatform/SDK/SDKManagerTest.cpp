@@ -53,7 +53,7 @@ class GameChannel : public BaseChannel {
 public:
     ChannelType Channel() const override { return ChannelType::Dangle; }
     Task<ChannelResult> Init() override {
-        return _Init([] { Host::Android::CallStatic("game.Sdk", "init", {}); });
+        co_return co_await _Init([] { Host::Android::CallStatic("game.Sdk", "init", {}); });
     }
     Task<std::shared_ptr<AccountInfo>> Login() override;
     Task<bool> Logout() override {
@@ -111,7 +111,37 @@ struct DirectChannel : GameChannel {
     }
 };
 
+/// A game's own adapter that starts its SDK itself, once its player has chosen, and then asks it.
+struct SelfStartingChannel : GameChannel {
+    Task<std::shared_ptr<AccountInfo>> Login() override {
+        const auto self = shared_from_this();
+        co_await WaitUserChoose();
+        if (!(co_await _Init([] { Host::Android::CallStatic("game.Sdk", "init", {}); })).Success) {
+            co_return nullptr;
+        }
+        const auto answer = co_await _Login([] { Host::Android::CallStatic("game.Sdk", "login", {}); });
+        co_return std::make_shared<AccountInfo>(AccountInfo{.Token = answer.Message, .UserId = "s1"});
+    }
+};
+
 using SDKManagerTest = SDKTest;
+
+/// The game's own adapters above, each with the calls of one login and the account that the answer "SECRET-new" gives.
+struct GamesAdapter {
+    std::string Name;
+    std::function<std::shared_ptr<BaseChannel>(SDKManagerTest& test)> Start;
+    std::string Calls;
+    std::string Account;
+};
+
+std::vector<GamesAdapter> GamesAdapters() {
+    return {{"through an approach", [](SDKManagerTest& test) { return test.Start<GameChannel>(); },
+             "game.Sdk.init(); game.Sdk.login()", "g1/SECRET-new"},
+            {"by itself", [](SDKManagerTest& test) { return test.Start<DirectChannel>(); }, "game.Sdk.login()",
+             "d1/SECRET-new"},
+            {"starting its SDK itself", [](SDKManagerTest& test) { return test.Start<SelfStartingChannel>(); },
+             "game.Sdk.init(); game.Sdk.login()", "s1/SECRET-new"}};
+}
 
 TEST_F(SDKManagerTest, PreCallStartsTheLiveChannelAndNeedsTheBuildSettings) {
     EXPECT_TRUE(std::dynamic_pointer_cast<U8Channel>(SDKManager::SDKChannel));
@@ -366,14 +396,10 @@ TEST_F(SDKManagerTest, AGamesOwnAdapterAndApproachLogInThroughTheStartersOfTheir
 
 // The game's adapters await their hook themselves, not knowing how logins are counted: the base's starters know.
 TEST_F(SDKManagerTest, AGamesOwnAdapterWhoseLoginIsOvertakenWhileItsPlayerChoosesCallsNothingMore) {
-    const std::tuple<std::string, std::function<std::shared_ptr<BaseChannel>()>, std::string, std::string> adapters[] =
-        {{"through an approach", [this] { return Start<GameChannel>(); }, "game.Sdk.init(); game.Sdk.login()",
-          "g1/SECRET-new"},
-         {"by itself", [this] { return Start<DirectChannel>(); }, "game.Sdk.login()", "d1/SECRET-new"}};
-    for (const auto& [name, start, calls, account] : adapters) {
+    for (const auto& [name, start, calls, account] : GamesAdapters()) {
         SCOPED_TRACE(name);
         Relaunch();
-        const auto channel = start();
+        const auto channel = start(*this);
         android->Answer("init", "onInitCallBack", "0");
         choice = UserLoginApproach::Taptap;
         const Host::TaskSource<UserLoginApproach> slowPlayer;
@@ -572,15 +598,11 @@ TEST_F(SDKManagerTest, AnApproachThatTheGamesAdapterKeepsServesEveryLogin) {
 // The game calls its own adapter from a button, which begins a login there like any of ours: of that login and the
 // manager's, the newer decides, whichever it is and in whatever order their players choose.
 TEST_F(SDKManagerTest, AGamesOwnAdapterThatTheGameCallsBeginsALogin) {
-    const std::tuple<std::string, std::function<std::shared_ptr<BaseChannel>()>, std::string, std::string> adapters[] =
-        {{"through an approach", [this] { return Start<GameChannel>(); }, "game.Sdk.init(); game.Sdk.login()",
-          "g1/SECRET-new"},
-         {"by itself", [this] { return Start<DirectChannel>(); }, "game.Sdk.login()", "d1/SECRET-new"}};
-    for (const auto& [name, start, calls, account] : adapters) {
+    for (const auto& [name, start, calls, account] : GamesAdapters()) {
         for (const bool isTheButtonNewer : {true, false}) {
             SCOPED_TRACE(name + (isTheButtonNewer ? ", the button's login newer" : ", the manager's login newer"));
             Relaunch();
-            const auto channel = start();
+            const auto channel = start(*this);
             android->Answer("init", "onInitCallBack", "0");
             choice = UserLoginApproach::Taptap;
             std::vector<Host::TaskSource<UserLoginApproach>> players;
@@ -702,7 +724,9 @@ TEST_F(SDKManagerTest, AnInitThatALoginsCodeStartsOutlivesThatLogin) {
         {"Firebase's own init, retried", [](SDKManagerTest& test) { test.Start<FirebaseChannel>(); },
          [] { return SDKManager::SDKChannel->Init(); }, "SECRET-g", "true:", UserLoginApproach::Google},
         {"the manager's first init", [](SDKManagerTest& test) { test.Install<YsChannel>(); }, SDKManager::Init, "ready",
-         "true:ready", UserLoginApproach::Ysdk_WX}};
+         "true:ready", UserLoginApproach::Ysdk_WX},
+        {"a game's own adapter's init", [](SDKManagerTest& test) { test.Start<GameChannel>(); },
+         [] { return SDKManager::SDKChannel->Init(); }, "0", "true:0", UserLoginApproach::Taptap}};
     for (const Case& init : cases) {
         SCOPED_TRACE(init.Name);
         Relaunch();

@@ -21,7 +21,7 @@ bool IsCancellation(std::string_view answer) {
 }  // namespace
 
 Task<ChannelResult> DownjoyChannel::Init() {
-    return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
+    co_return co_await _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
 Task<std::shared_ptr<AccountInfo>> DownjoyChannel::RunLogin(ChannelLogin login) {

@@ -19,7 +19,7 @@ ChannelType HykbChannel::Channel() const {
 }
 
 Task<ChannelResult> HykbChannel::Init() {
-    return _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName, gameId}); });
+    co_return co_await _Init([&] { CurrentActivityObj().Call("initSDK", {SDKManager::SceneObjectName, gameId}); });
 }
 
 Task<std::shared_ptr<AccountInfo>> HykbChannel::RunLogin(ChannelLogin login) {

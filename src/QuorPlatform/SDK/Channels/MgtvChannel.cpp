@@ -11,7 +11,7 @@
 namespace QuorPlatform {
 
 Task<ChannelResult> MgtvChannel::Init() {
-    return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
+    co_return co_await _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
 Task<std::shared_ptr<AccountInfo>> MgtvChannel::RunLogin(ChannelLogin login) {

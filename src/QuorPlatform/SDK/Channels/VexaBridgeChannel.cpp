@@ -53,7 +53,7 @@ Task<bool> VexaBridgeChannel::Pay(std::vector<std::string> paramList) {
 Task<bool> VexaBridgeChannel::PayThrough(Bridge bridge, std::string mark) {
     StaticCallJavaClass = bridge.Class;
     // A payment is no login's, whatever code pays.
-    _bridgeStart = _Init([&] { StaticCall(bridge.InitMethod, bridge.InitArguments); });
+    _bridgeStart = _Init(ChannelLogin(), [&] { StaticCall(bridge.InitMethod, bridge.InitArguments); });
     const auto init = co_await *_bridgeStart;
     if (!init.Success) {
         co_return false;

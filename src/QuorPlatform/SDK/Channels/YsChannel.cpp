@@ -17,7 +17,7 @@ ChannelType YsChannel::Channel() const {
 }
 
 Task<ChannelResult> YsChannel::Init() {
-    return _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
+    co_return co_await _Init(ActivityCall("initSDK", {SDKManager::SceneObjectName}));
 }
 
 Task<std::shared_ptr<AccountInfo>> YsChannel::RunLogin(ChannelLogin login) {
